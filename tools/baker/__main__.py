@@ -8,7 +8,7 @@ from pathlib import Path
 from .jobs import BakeError, bake
 
 # Each of these modules offers `jobs(sources)`, which lists what it can make.
-KINDS = ("pictures", "rigs", "particles", "sounds", "text")
+KINDS = ("pictures", "stripes", "rigs", "particles", "sounds", "text")
 
 
 def main() -> int:
