@@ -1,0 +1,57 @@
+// What one frame shows, back to front: the scene graph fills it and a renderer consumes it. It owns nothing, so it is
+// good only until the scene next changes.
+#pragma once
+
+#include <vector>
+
+#include "Base/Geometry.h"
+
+namespace engine {
+
+class Node;
+class Texture;
+
+// The parallelogram `origin + a * across + b * up` in world space, with a and b from 0 to 1.
+struct Quad {
+    Vec3 origin{};
+    Vec3 across{};
+    Vec3 up{};
+    Rect uv{0, 0, 1, 1};  // fractions of the texture, from its bottom left
+    Color color;
+
+    // `rect` of the space that `toWorld` maps.
+    static Quad of(const Mat4& toWorld, Rect rect, Color color);
+};
+
+enum class Blend { Normal, Additive };
+
+class DrawList {
+public:
+    // The consecutive quads that one node draws from one texture.
+    struct Item {
+        const Node* node;
+        const Texture* texture;
+        Blend blend;
+        float globalZ;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    // A quad that is transparent or has no area is left out.
+    void add(const Node& node, const Texture& texture, const Quad& quad, Blend blend = Blend::Normal);
+    void clear();
+    // Stably orders the items from index `first` on.
+    void sortByGlobalZ(std::size_t first);
+
+    const std::vector<Item>& items() const { return items_; }
+    std::span<const Quad> quads(const Item& item) const { return {quads_.data() + item.first, item.count}; }
+
+    // The nodes that draw a solid part of their picture at a window point, front first.
+    std::vector<const Node*> nodesAt(Vec2 window) const;
+
+private:
+    std::vector<Item> items_;
+    std::vector<Quad> quads_;
+};
+
+}  // namespace engine
