@@ -1,8 +1,14 @@
 """The animals' motions. The book plays them at 0.6 to 0.9 of the speed written here; "_EB" means with an eye blink."""
 
-from .motion import Motion, Move, Show, arcs, blink, hold, laugh, lift, plateau, poses, shake, spread, stretch, wave
+from .motion import Curve, Motion, Move, Show
+from .motion import arcs, blink, hold, laugh, lift, plateau, poses, shake, spread, stretch, wave
 
 TAKE_OFF, LANDING = 0.16, 0.82  # the phases between which a jump is in the air
+STRIDES = 4  # to a loop, so that a runner blinks only now and then
+
+# Diagonal legs swing together. A bird has only "leg-near" and "leg-far".
+LEADING_LEGS = ("leg-fore", "leg-hind-far", "leg-near")
+TRAILING_LEGS = ("leg-fore-far", "leg-hind", "leg-far")
 
 
 def _jump(seconds: float, height: float, *layers: Move | Show) -> Motion:
@@ -21,7 +27,7 @@ def _jump(seconds: float, height: float, *layers: Move | Show) -> Motion:
     )
 
 
-def _in_air(value: float):
+def _in_air(value: float) -> Curve:
     return plateau(value, TAKE_OFF, LANDING)
 
 
@@ -31,7 +37,7 @@ def _legs_in_air(fore: float, hind: float) -> tuple[Move, ...]:
 
 
 def _stride(legs: str, lag: float) -> Move:
-    return Move(legs, turn=wave(32, STRIDES, lag), y=wave(1.5, STRIDES, lag - 0.25, about=1))
+    return Move(legs, turn=wave(36, STRIDES, lag), x=wave(2.5, STRIDES, lag), y=wave(2, STRIDES, lag - 0.25, about=-0.5))
 
 
 # The mud of the cleaning game does not follow the body, so an idle animal must keep its place.
@@ -53,7 +59,7 @@ COUNTED = Motion(
     stretch("figure", poses({0.07: -0.13, 0.22: 0.08, 0.45: -0.1, 0.6: 0.07, 0.84: -0.09})),
     Move("middle", turn=poses({0.27: 6, 0.62: -4})),
     Move("head", turn=poses({0.28: 11, 0.64: -9}), widen=plateau(0.07), heighten=plateau(0.07)),
-    Move("leg-fore", turn=poses({0.27: 45, 0.45: 5, 0.62: 30, 0.8: 0})),
+    Move("leg-fore", turn=poses({0.27: 60, 0.45: 5, 0.62: 45, 0.8: 0})),
     Move("tail", turn=shake(20, 5)),
     *spread("ear", shake(15, 3)),
     Move("wing", turn=plateau(-32)),
@@ -70,11 +76,18 @@ WIGGLE = _jump(
     1.2,
     34,
     Move("middle", turn=shake(13, 2, TAKE_OFF, LANDING)),
-    *(Move(legs, turn=shake(size, 3, TAKE_OFF, LANDING)) for legs, size in (("leg-*", 32), ("leg*-far", -64))),
+    *(Move(legs, turn=shake(32, 3, TAKE_OFF, LANDING)) for legs in LEADING_LEGS),
+    *(Move(legs, turn=shake(-32, 3, TAKE_OFF, LANDING)) for legs in TRAILING_LEGS),
     *laugh(0.3, 0.7),
 )
 TWIRL = _jump(1.2, 38, Move("middle", widen=poses({0.2: 0, 0.44: -2, 0.54: -2, 0.78: 0})), *_legs_in_air(-16, 16))
-LEAP = _jump(1.3, 28, Move("middle", turn=poses({0.1: 0, 0.3: 22, 0.72: -18, 0.88: 0})), *_legs_in_air(62, -58), _NO_SHADOW)
+LEAP = _jump(
+    1.3,
+    28,
+    Move("middle", turn=poses({0.1: 0, 0.3: 22, 0.72: -18, 0.88: 0})),
+    *_legs_in_air(62, -58),
+    _NO_SHADOW,
+)
 SOMERSAULT = _jump(
     1.3,
     46,
@@ -93,7 +106,6 @@ BUCK = _jump(
     *laugh(0.45, 0.8),
 )
 
-STRIDES = 4  # to a loop, so that a runner blinks only now and then
 _RUNNING = Motion(
     1.6,
     Move("head", turn=wave(3.5, STRIDES, 0.3)),
@@ -105,8 +117,8 @@ _RUNNING = Motion(
 TROT = _RUNNING.plus(
     *lift(arcs(5, STRIDES * 2)),
     Move("middle", turn=wave(2.5, STRIDES, about=-1)),
-    *(_stride(legs, 0) for legs in ("leg-fore", "leg-hind-far", "leg-near")),
-    *(_stride(legs, 0.5) for legs in ("leg-fore-far", "leg-hind", "leg-far")),
+    *(_stride(legs, 0) for legs in LEADING_LEGS),
+    *(_stride(legs, 0.5) for legs in TRAILING_LEGS),
 )
 HOP = _RUNNING.plus(
     *lift(arcs(17, STRIDES)),

@@ -3,7 +3,7 @@
 from .animals import HOP, repertoire
 from .motion import Motion, Move, Show, arcs, lift, poses, shake, spread, stretch, wave
 
-ROCK = Motion(2.4, stretch("body", wave(0.015, 2)), Move("figure", turn=shake(4, 2, 0.1, 0.6)))
+ROCK = Motion(2.4, stretch("body", wave(0.015, 2)), Move("figure", turn=shake(2.5, 2, 0.1, 0.6)))
 
 # The book cuts this off after 1.2 to 1.8 of its seconds. It must not loop sooner, or the crack would heal.
 CRACK = Motion(

@@ -29,8 +29,8 @@ CARRIED = Motion(
 
 GREET = Motion(
     1.6,
-    Move("arm-right", turn=plateau(72)),
-    Move("hand-right", turn=plateau(42)),
+    Move("arm-right", turn=plateau(84)),
+    Move("hand-right", turn=plateau(40)),
     Move("hand-right", turn=shake(26, 4, 0.1, 0.9)),
     Move("body", turn=plateau(4)),
     Move("head", turn=plateau(6)),
@@ -42,7 +42,7 @@ CHEER = Motion(
     1.2,
     *lift(arcs(20, 1, 0.16, 0.7)),
     stretch("figure", poses({0.1: -0.1, 0.25: 0.06, 0.55: 0, 0.76: -0.09})),
-    *spread("arm", plateau(-78, 0.08, 0.92)),
+    *spread("arm", plateau(-88, 0.08, 0.92)),
     *spread("hand", plateau(-32, 0.12, 0.95)),
     *spread("leg", plateau(-16, 0.16, 0.7)),
     Move("hat", y=arcs(14, 1, 0.3, 0.84), turn=shake(8, 1, 0.3, 0.84)),

@@ -24,7 +24,7 @@ def describe(rig: Rig, scale: float, motions: dict[str, Motion]) -> dict:
         ],
         "skins": {
             "default": {
-                part.name: {picture.name: offset(picture.centre, part.pivot) | size(picture.size) for picture in part.pictures}
+                part.name: {each.name: offset(each.centre, part.pivot) | size(each.size) for each in part.pictures}
                 for part in rig.parts
             }
         },

@@ -28,9 +28,10 @@ def fit(motions: dict[str, Motion], rig: Rig, bones: list[Part], scale: float) -
 
 def _timelines(motion: Motion, part: Part, facing: int, scale: float) -> dict[tuple[str, str], list[dict]]:
     layers = [layer for layer in motion.layers if fnmatchcase(part.name, layer.pattern)]
+    moves = [layer for layer in layers if isinstance(layer, Move)]
 
     def sample(tolerance: float, **factors: float) -> list[Sample]:
-        return _thin_out(_sample([layer for layer in layers if isinstance(layer, Move)], motion.seconds, factors), tolerance)
+        return _thin_out(_sample(moves, motion.seconds, factors), tolerance)
 
     turns = sample(0.25, turn=facing * part.swing)
     shifts = sample(0.1, x=facing * scale, y=scale)
