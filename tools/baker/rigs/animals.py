@@ -37,7 +37,8 @@ def _legs_in_air(fore: float, hind: float) -> tuple[Move, ...]:
 
 
 def _stride(legs: str, lag: float) -> Move:
-    return Move(legs, turn=wave(36, STRIDES, lag), x=wave(2.5, STRIDES, lag), y=wave(2, STRIDES, lag - 0.25, about=-0.5))
+    step_up = wave(2, STRIDES, lag - 0.25, about=-0.5)
+    return Move(legs, turn=wave(36, STRIDES, lag), x=wave(2.5, STRIDES, lag), y=step_up)
 
 
 # The mud of the cleaning game does not follow the body, so an idle animal must keep its place.
