@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include "Audio/AudioBackend.h"
+#include "Services/Java.h"
 
 namespace engine {
 
@@ -14,6 +18,9 @@ public:
         std::filesystem::path assetFolder;
         std::filesystem::path writableFolder;
         std::uint32_t seed = 0;
+        std::string language = "en";
+        JavaSide* java = nullptr;                    // outlives the runtime; without one, calls do nothing
+        std::unique_ptr<AudioBackend> audioBackend;  // without one, silence
     };
 
     explicit Runtime(Options options);
@@ -21,6 +28,10 @@ public:
 
     // Moves the application on by 1/60 s.
     void tick();
+
+    // Ends the touch, tells the application and saves the store.
+    void enterBackground();
+    void enterForeground();
 
     struct Parts;
 

@@ -20,9 +20,13 @@ void Director::end() {
     releaseAutoreleased();
 }
 
+void Director::deliverInput() {
+    input_.deliver(isInTransition() ? nullptr : running_.get());
+}
+
 void Director::tick() {
     scheduler().startTick();
-    input_.deliver(isInTransition() ? nullptr : running_.get());
+    deliverInput();
     if (!isPaused_) {
         scheduler().runTick();
         if (next_) changeScene();

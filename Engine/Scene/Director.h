@@ -25,6 +25,8 @@ public:
     bool isPaused() const { return isPaused_; }
 
     InputDispatcher& input() { return input_; }
+    // The first phase of a tick, alone.
+    void deliverInput();
     void tick();
     // What the running scene shows now. Good until the next call or tick.
     const DrawList& drawList();
