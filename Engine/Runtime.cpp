@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Audio/Audio.h"
+#include "Render/RenderTarget.h"
 #include "Render/TextureCache.h"
 #include "Scene/Director.h"
 #include "Scene/Scheduler.h"
@@ -32,6 +33,7 @@ struct Runtime::Parts {
     Audio audio;
     Http http;
     TextureCache textures;
+    RenderTargets renderTargets;
     Scheduler scheduler;
     Director director;
 };
@@ -100,6 +102,10 @@ Files& files() {
 
 TextureCache& textures() {
     return current->textures;
+}
+
+RenderTargets& pendingRenderTargets() {
+    return current->renderTargets;
 }
 
 Scheduler& scheduler() {

@@ -1,3 +1,4 @@
+// One texture for each picture file, however often it is asked for.
 #pragma once
 
 #include <map>
@@ -8,14 +9,11 @@ namespace engine {
 
 class TextureCache {
 public:
-    // Null for a missing or broken picture, which is reported once.
-    Texture* get(std::string_view file) {
-        return textures_.try_emplace(std::string(file), make<Texture>(std::string(file), Size{100, 100})).first->second;
-    }
+    // Null for a picture that is missing or whose header is broken; one that breaks off later draws nothing. Either is
+    // reported once.
+    Texture* get(std::string_view file);
     // Frees the pictures that no node holds.
-    void removeAll() {
-        std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
-    }
+    void removeAll();
 
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures_;

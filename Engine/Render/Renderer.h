@@ -1,0 +1,32 @@
+// Draws with OpenGL ES 2. The context that is current when a renderer is made must be current whenever it is used and
+// when it is destroyed; a new context needs a new renderer. It needs no depth or stencil buffer.
+#pragma once
+
+#include <memory>
+
+#include "Render/DrawList.h"
+#include "Render/Image.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Writes the pending render targets, then stretches the design space over the window's `width` x `height` pixels.
+    void draw(const DrawList& list, int width, int height);
+    // The same frame, drawn aside and read back.
+    Image drawToImage(const DrawList& list, int width, int height);
+    void writeRenderTargets();
+
+    // What the pictures now take on the GPU.
+    std::size_t textureBytes() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
