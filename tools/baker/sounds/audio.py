@@ -15,13 +15,17 @@ SOX = ("sox", "-R", "-D", "-V1")  # the same noise every time, and no dither
 PEAK_CEILING_DB = -3
 LOUDNESS_SECONDS = 0.2  # about as long as the ear takes to judge loudness
 EDGE_SECONDS = 0.003
-SILENCE_DB = -48  # under the sound's own peak
+SILENCE_DB = -42  # under the sound's own peak
 # The encoder's header frame, delay and padding: a player that does not skip them plays this much more, at most.
 ENCODER_SECONDS = 3 * 1152 / RATE
 
 
 def sox(source: tuple, effects: list[str], stdin: bytes | None = None) -> array:
     return array("f", run_tool(*SOX, *source, *RAW, "-", *effects, stdin=stdin))
+
+
+def synth(arguments: list[str]) -> array:
+    return sox(("-r", RATE, "-n"), ["synth", *arguments])
 
 
 def apply(samples: array, effects: list[str]) -> array:

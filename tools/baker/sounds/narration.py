@@ -6,11 +6,14 @@ from tempfile import NamedTemporaryFile
 from ..jobs import Job, run_tool
 from . import audio, table
 
-# A little higher and livelier than the voice's own reading pitch, in Hz.
-VOICE = ("-voice", "rms", "--setf", "int_f0_target_mean=116", "--setf", "int_f0_target_stddev=24")
-# Takes the boom out, lifts the consonants and evens the syllables.
-POLISH = "highpass 90 treble 6 3500 compand 0.004,0.06 6:-80,-80,-50,-46,-32,-28,0,-14 0 -90 0.004".split()
-LOUDNESS_DB = -16
+VOICE = ("-voice", "rms", "--setf", "int_f0_target_mean=107", "--setf", "int_f0_target_stddev=20")  # pitch in Hz
+# Played this much faster he sounds friendlier, and his "s" no longer passes for "sh".
+SPEED = 1.08
+# Takes the boom out and lifts the consonants.
+POLISH = "highpass 80 bass -4 300 equalizer 2000 0.7q 2".split()
+# The spikes of an "s" would reach the peak ceiling and keep a short word quieter than the rest.
+LIMITER = "norm -1 compand 0,0.01 -60,-60,-4,-4,0,-3.8 0 -90 0.001".split()
+LOUDNESS_DB = -17
 
 
 def jobs(path: Path) -> list[Job]:
@@ -25,8 +28,7 @@ def jobs(path: Path) -> list[Job]:
 
 
 def _bake(folder: Path, name: str, slot: float, stretch: float, words: str) -> None:
-    text = ("-p", f"pau {words.strip('/')} pau") if words.startswith("/") else ("-t", words)
     with NamedTemporaryFile(suffix=".wav") as speech:
-        run_tool("flite", *VOICE, "--setf", f"duration_stretch={stretch}", *text, "-o", speech.name)
-        samples = audio.apply(audio.sox(("-v", 0.5, speech.name), []), POLISH)
+        run_tool("flite", *VOICE, "--setf", f"duration_stretch={stretch * SPEED}", "-t", words, "-o", speech.name)
+        samples = audio.sox(("-v", 0.5, speech.name), ["speed", SPEED, *POLISH, *LIMITER])
     audio.save(audio.with_loudness(audio.trimmed(samples), LOUDNESS_DB), folder / name, slot)

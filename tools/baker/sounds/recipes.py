@@ -125,6 +125,6 @@ def _sound(layer: Layer) -> array:
         case Path():
             return audio.sox(("-v", 0.5, layer.source), [])
         case Synth(arguments):
-            return audio.sox(("-r", audio.RATE, "-n"), ["synth", *arguments])
+            return audio.synth(arguments)
         case Notes():
             return audio.sox((*music.STEREO, "-"), [], stdin=music.play(layer.source.score))
