@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Whether an MP3 file is shorter than its own header says. A decoder would play the start of it and say nothing.
+bool isCutShort(const std::filesystem::path& path);
+
+}  // namespace engine
