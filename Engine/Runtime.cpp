@@ -13,6 +13,7 @@
 #include "Services/Language.h"
 #include "Services/Random.h"
 #include "Services/Store.h"
+#include "Skeleton/SkeletonCache.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ struct Runtime::Parts {
     Http http;
     TextureCache textures;
     RenderTargets renderTargets;
+    SkeletonCache skeletons;
     Scheduler scheduler;
     Director director;
 };
@@ -106,6 +108,10 @@ TextureCache& textures() {
 
 RenderTargets& pendingRenderTargets() {
     return current->renderTargets;
+}
+
+SkeletonCache& skeletons() {
+    return current->skeletons;
 }
 
 Scheduler& scheduler() {

@@ -1,5 +1,6 @@
 #include "Base/Geometry.h"
 
+#include <charconv>
 #include <glm/common.hpp>
 
 namespace engine {
@@ -13,6 +14,14 @@ Rect Rect::around(std::span<const Vec2> points) {
         high = glm::max(high, point);
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Color> Color::fromHex(std::string_view text) {
+    const char* end = text.data() + text.size();
+    std::uint32_t bits = 0;
+    if (text.size() != 8 || std::from_chars(text.data(), end, bits, 16).ptr != end) return std::nullopt;
+    const auto byte = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
+    return Color{byte(24), byte(16), byte(8), byte(0)};
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace engine {
 
@@ -46,6 +48,9 @@ struct Color {
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
+
+    // From "rrggbbaa"; nothing for any other text.
+    static std::optional<Color> fromHex(std::string_view text);
 
     bool operator==(const Color&) const = default;
 };
