@@ -11,8 +11,7 @@ namespace {
 
 bool isSolidAt(const Quad& quad, const Texture& texture, Vec2 window) {
     const auto hit = camera::pick(window, quad.origin, quad.across, quad.up);
-    return hit && Rect{0, 0, 1, 1}.contains(*hit) &&
-           texture.isSolidAt({quad.uv.x + hit->x * quad.uv.width, quad.uv.y + hit->y * quad.uv.height});
+    return hit && Rect{0, 0, 1, 1}.contains(*hit) && texture.isSolidAt(quad.uvAt(*hit));
 }
 
 }  // namespace
@@ -26,7 +25,8 @@ Quad Quad::of(const Mat4& toWorld, Rect rect, Color color) {
 
 void DrawList::add(const Node& node, const Texture& texture, const Quad& quad, Blend blend) {
     if (quad.color.a == 0 || quad.across == Vec3(0) || quad.up == Vec3(0)) return;
-    if (items_.empty() || items_.back().node != &node || items_.back().texture != &texture) {
+    if (items_.empty() || items_.back().node != &node || items_.back().texture != &texture ||
+        items_.back().blend != blend) {
         items_.push_back({&node, &texture, blend, node.globalZ(), quads_.size(), 0});
     }
     quads_.push_back(quad);

@@ -19,6 +19,9 @@ struct Quad {
     Rect uv{0, 0, 1, 1};  // fractions of the texture, from its bottom left
     Color color;
 
+    Vec3 at(Vec2 ab) const { return origin + ab.x * across + ab.y * up; }
+    Vec2 uvAt(Vec2 ab) const { return {uv.x + ab.x * uv.width, uv.y + ab.y * uv.height}; }
+
     // `rect` of the space that `toWorld` maps.
     static Quad of(const Mat4& toWorld, Rect rect, Color color);
 };

@@ -18,11 +18,14 @@ Color average(Color a, Color b, Color c, Color d) {
 
 }  // namespace
 
+Color premultiplied(Color color) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
 void premultiply(Image& image) {
     for (Color& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        if (pixel.a != 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : premultiplied(pixel);
     }
 }
 

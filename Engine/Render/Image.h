@@ -22,6 +22,7 @@ struct Image {
     std::vector<Color> pixels;
 };
 
+Color premultiplied(Color color);
 void premultiply(Image& image);
 void unpremultiply(Image& image);
 void flipVertically(Image& image);

@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "Render/DrawList.h"
-#include "Render/Image.h"
+#include "Render/Mesh.h"
 
 namespace engine {
 
@@ -20,6 +19,7 @@ public:
     Image drawToImage(const DrawList& list, int width, int height);
     void writeRenderTargets();
 
+    void setCulling(Culling culling);
     // What the pictures now take on the GPU.
     std::size_t textureBytes() const;
 

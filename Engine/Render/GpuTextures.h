@@ -1,0 +1,49 @@
+// The GPU's copies of the pictures, premultiplied. A picture is uploaded when it is first drawn, at its own size and at
+// a few halvings. One of these levels is chosen for a whole quad: in software that is far cheaper than mipmapping.
+#pragma once
+
+#include <map>
+
+#include "Render/Coverage.h"
+#include "Render/Texture.h"
+
+namespace engine {
+
+// The caller deletes it.
+unsigned createGlTexture(const Image& image);
+
+class GpuTextures {
+public:
+    struct Level {
+        unsigned name;
+        float pixelCount;
+        Coverage coverage;
+    };
+
+    GpuTextures() = default;
+    GpuTextures(const GpuTextures&) = delete;
+    ~GpuTextures();
+
+    // The level that suits showing the whole of `texture` on `pixelCount` pixels; null for a broken picture.
+    const Level* use(const Texture& texture, float pixelCount);
+    // Frees the copies of textures that are gone and, while over the budget, those that have waited longest.
+    void endFrame();
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Copy {
+        std::vector<Level> levels;  // largest first
+        long lastFrame = 0;
+    };
+    using Copies = std::map<std::weak_ptr<const void>, Copy, std::owner_less<>>;
+
+    std::vector<Level> upload(Image image);
+    Copies::iterator release(Copies::iterator copy);
+
+    Copies copies_;
+    std::size_t bytes_ = 0;
+    long frame_ = 0;
+};
+
+}  // namespace engine

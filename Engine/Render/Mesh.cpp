@@ -1,0 +1,139 @@
+#include "Render/Mesh.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Render/Camera.h"
+#include "Render/Occluders.h"
+
+namespace engine {
+namespace {
+
+// Square units; switching blending off and on again costs as much as blending this much.
+constexpr float kAreaWorthNotBlending = 20000;
+
+// `box` of the texture in the (a, b) of `quad`.
+Box inQuad(const Quad& quad, const Box& box) {
+    if (box.isEmpty()) return {};
+    const Vec2 origin(quad.uv.x, quad.uv.y);
+    const Vec2 extent(quad.uv.width, quad.uv.height);
+    const Vec2 from = (box.low - origin) / extent;
+    const Vec2 to = (box.high - origin) / extent;
+    return Box{glm::min(from, to), glm::max(from, to)} & kUnitBox;
+}
+
+bool isBehindEye(const Quad& quad) {
+    return std::ranges::none_of(kUnitBox.corners(), [&](Vec2 at) { return camera::project(quad.at(at)).has_value(); });
+}
+
+Color tintOf(Color color, Blend blend) {
+    Color tint = premultiplied(color);
+    if (blend == Blend::Additive) tint.a = 0;
+    return tint;
+}
+
+// Takes quads front to back, and so builds the mesh backwards.
+class Builder {
+public:
+    Builder(GpuTextures& textures, const View& view, Culling culling)
+        : textures_(textures),
+          shown_{kWindowSize.centre() - view.shown.centre(), kWindowSize.centre() + view.shown.centre()},
+          pixelsPerSquareUnit_(static_cast<float>(view.width * view.height) / shown_.area()),
+          isCulling_(culling == Culling::On) {}
+
+    void add(const Quad& quad, const DrawList::Item& item) {
+        const auto outline = Outline::of(quad);
+        if (isCulling_ && (outline ? isOutOfSight(*outline) : isBehindEye(quad))) return;
+        const float area = outline ? outline->area() : std::numeric_limits<float>::infinity();
+        const auto* level =
+            textures_.use(*item.texture, area * pixelsPerSquareUnit_ / std::abs(quad.uv.width * quad.uv.height));
+        if (!level) return;
+
+        const Source source{quad, level->name, tintOf(quad.color, item.blend)};
+        const Box visible = isCulling_ ? inQuad(quad, level->coverage.visible) : kUnitBox;
+        if (visible.isEmpty()) return;
+        if (!isCulling_ || area < kAreaWorthSaving) return addBox(source, visible, true);
+
+        std::vector<Box> skipped = occluders_.hiddenParts(quad, visible);
+        const Box hole = inQuad(quad, level->coverage.hole) & visible;
+        if (hole.area() * area >= kAreaWorthSaving) skipped.push_back(hole);
+        const Box opaque = source.tint.a == 255 ? inQuad(quad, level->coverage.opaque) : Box{};
+        float exposed = opaque.area();
+        for (const Box& box : skipped) exposed -= (box & opaque).area();
+        addCells(source, visible, skipped, exposed * area >= kAreaWorthNotBlending ? opaque : Box{});
+        if (const auto cover = Outline::of(quad, opaque); cover && !opaque.isEmpty()) occluders_.add(*cover);
+    }
+
+    Mesh finish() {
+        std::ranges::reverse(mesh_.vertices);
+        std::ranges::reverse(mesh_.batches);
+        return std::move(mesh_);
+    }
+
+private:
+    struct Source {
+        const Quad& quad;
+        unsigned texture;
+        Color tint;
+    };
+
+    bool isOutOfSight(const Outline& outline) const {
+        return (outline.bounds() & shown_).isEmpty() || occluders_.hide(outline);
+    }
+
+    // Cuts along every edge from side to side: cells that share whole edges leave no cracks between them.
+    void addCells(const Source& source, const Box& visible, const std::vector<Box>& skipped, const Box& unblended) {
+        const auto cutsAlong = [&](int axis) {
+            std::vector<float> cuts{visible.low[axis], visible.high[axis]};
+            for (const Box& box : skipped) cuts.insert(cuts.end(), {box.low[axis], box.high[axis]});
+            if (!unblended.isEmpty()) cuts.insert(cuts.end(), {unblended.low[axis], unblended.high[axis]});
+            std::ranges::sort(cuts);
+            return cuts;
+        };
+        const std::vector<float> as = cutsAlong(0);
+        const std::vector<float> bs = cutsAlong(1);
+        for (const bool isBlended : {false, true}) {
+            for (std::size_t row = 1; row < bs.size(); ++row) {
+                for (std::size_t column = 1; column < as.size(); ++column) {
+                    const Box cell{{as[column - 1], bs[row - 1]}, {as[column], bs[row]}};
+                    const auto holdsCell = [&](const Box& box) { return box.contains(cell); };
+                    if (cell.isEmpty() || std::ranges::any_of(skipped, holdsCell)) continue;
+                    if (holdsCell(unblended) != isBlended) addBox(source, cell, isBlended);
+                }
+            }
+        }
+    }
+
+    void addBox(const Source& source, const Box& box, bool isBlended) {
+        auto& batches = mesh_.batches;
+        if (batches.empty() || batches.back().texture != source.texture || batches.back().isBlended != isBlended) {
+            batches.push_back({source.texture, isBlended, 0});
+        }
+        const auto corners = box.corners();
+        for (const int index : {0, 1, 2, 0, 2, 3}) {
+            const Vec2 uv = source.quad.uvAt(corners[index]);
+            mesh_.vertices.push_back({source.quad.at(corners[index]), {uv.x, 1 - uv.y}, source.tint});
+            ++batches.back().vertexCount;
+        }
+    }
+
+    GpuTextures& textures_;
+    Box shown_;
+    float pixelsPerSquareUnit_;
+    bool isCulling_;
+    Occluders occluders_;
+    Mesh mesh_;
+};
+
+}  // namespace
+
+Mesh Mesh::of(const DrawList& list, GpuTextures& textures, const View& view, Culling culling) {
+    Builder builder(textures, view, culling);
+    for (auto item = list.items().rbegin(); item != list.items().rend(); ++item) {
+        const auto quads = list.quads(*item);
+        for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) builder.add(*quad, *item);
+    }
+    return builder.finish();
+}
+
+}  // namespace engine
