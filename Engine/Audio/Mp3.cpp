@@ -9,7 +9,7 @@ namespace engine {
 bool isCutShort(const std::filesystem::path& path) {
     constexpr std::uintmax_t kHasBothNumbers = 3;
     std::string head(64, '\0');
-    std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head));
+    if (!std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head))) return true;
     const std::size_t tag = head.find("Info");
     if (tag > head.size() - 16) return false;
 

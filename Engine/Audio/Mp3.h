@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Whether an MP3 file is shorter than its own header says. A decoder would play the start of it and say nothing.
+// Whether an MP3 file ends within its header, or before the header says. A decoder would play the start of it and say
+// nothing.
 bool isCutShort(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "Application.h"
+#include "Base/Geometry.h"
+#include "Render/DrawList.h"
+
+namespace desktop {
+
+// The window, its GL context and the renderer that draws into it.
+class Window {
+public:
+    // Throws `std::runtime_error`, with advice for the user, if there is no display or no GL.
+    Window(const engine::GlAttributes& attributes, bool fullscreen, const std::filesystem::path& icon);
+    ~Window();
+
+    void show(const engine::DrawList& list);
+    // From the coordinates of mouse events.
+    engine::Vec2 toDesignSpace(int x, int y) const;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace desktop
