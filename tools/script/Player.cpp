@@ -7,7 +7,6 @@
 #include "Audio/Audio.h"
 #include "Render/Camera.h"
 #include "Scene/Director.h"
-#include "Services/Surroundings.h"
 
 namespace script {
 namespace {
@@ -27,9 +26,10 @@ bool reachesTheWindow(const Quad& quad) {
 }  // namespace
 
 Player::Player(const Options& options)
-    : runtime_({.assetFolder = findAssetFolder(),
+    : runtime_({.assetFolder = options.assetFolder,
                 .writableFolder = options.dataFolder,
                 .seed = options.seed,
+                .language = options.language,
                 .java = options.java}) {
     if (!application_.launch()) throw std::runtime_error("the book could not start");
 }

@@ -12,6 +12,7 @@
 #include "App/Play.h"
 #include "Render/OffscreenRenderer.h"
 #include "Runtime.h"
+#include "Services/Surroundings.h"
 
 namespace script {
 
@@ -37,6 +38,8 @@ public:
         std::uint32_t seed = 0;
         std::filesystem::path dataFolder;
         engine::JavaSide* java = nullptr;
+        std::string language = "en";
+        std::filesystem::path assetFolder = engine::findAssetFolder();
     };
 
     // Launches the application. Throws `std::runtime_error` if it cannot.

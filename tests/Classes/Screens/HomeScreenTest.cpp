@@ -1,0 +1,215 @@
+#include "App/Opacity.h"
+#include "support/BookTest.h"
+#include "support/Near.h"
+
+namespace book {
+namespace {
+
+using namespace testing;
+using enum Main_Screen::Button;
+
+using HomeEntry = BookTest;
+
+TEST_F(HomeEntry, FollowsItsTimeline) {
+    wait(1.5);
+    java.take();
+    takeSounds();
+    const Main_Screen& screen = *home();
+    auto waitTill = [this, now = 0L](double seconds) mutable {
+        const long then = std::lround(seconds * 60);
+        tick(then - std::exchange(now, then));
+    };
+
+    waitTill(0.48);
+    EXPECT_EQ(audio().musicVolume(), 0);
+    waitTill(0.5);
+    EXPECT_EQ(audio().musicVolume(), 1);
+    EXPECT_THAT(java.take(), ElementsAre("mainScreenTrue"));
+    waitTill(1);
+    EXPECT_THAT(java.take(), ElementsAre("showMore"));
+
+    waitTill(1.95);
+    EXPECT_THAT(screen.Bush1->position(), IsNear(373, -40, 0.1));
+    EXPECT_THAT(screen.Bush2->scale(), IsNear(1, 1, 0));
+    EXPECT_THAT(screen.CowSkeleton->position(), IsNear(178, 248, 0.1));
+    EXPECT_THAT(screen.SheepSkeleton->position(), IsNear(336, 50, 0.1));
+    EXPECT_THAT(screen.Book->position(), IsNear(752, 252, 0.1));
+    EXPECT_THAT(screen.Title->position(), IsNear(327, 579, 0.1));
+    EXPECT_TRUE(sees("6_Duck"));
+    EXPECT_FALSE(sees("Main_Button_1.png"));
+    EXPECT_THAT(takeSounds(), IsEmpty());
+    waitTill(2);
+    EXPECT_THAT(takeSounds(), ElementsAre("PEBBLEWICK.mp3"));
+
+    waitTill(2.98);
+    EXPECT_FALSE(status().touch);
+    waitTill(3);
+    EXPECT_TRUE(status().touch);
+    EXPECT_LT(screen.Buttons[kPopupButton]->opacity(), OPACITY_IDLE);
+    waitTill(3.35);
+    EXPECT_EQ(screen.Buttons[kPopupButton]->opacity(), OPACITY_IDLE);
+    EXPECT_NEAR(middleOf(screen.Buttons[kMusicButton]).x, 960.8, 0.1);
+    EXPECT_NEAR(middleOf(screen.Buttons[kEffectsButton]).x, 858, 0.1);
+    EXPECT_FALSE(sees("Main_Button_3.png"));
+    EXPECT_THAT(screen.Bush2->scale(), IsNear(0.955, 1, 0.001)) << "it breathes";
+
+    waitTill(4.95);
+    EXPECT_EQ(screen.Title->opacity(), OPACITY_BUSY);
+    waitTill(5.05);
+    EXPECT_EQ(screen.Title->opacity(), OPACITY_IDLE);
+}
+
+TEST_F(HomeEntry, ATapBeforeTheEndOfItIsRefused) {
+    wait(1.5 + 2.5);
+    takeSounds();
+    tap(home()->CowSkeleton);
+    EXPECT_THAT(takeSounds(), IsEmpty());
+    EXPECT_THAT(log.lines, Not(Contains(StartsWith("End :"))));
+}
+
+class Farm : public BookTest {
+protected:
+    // The clouds wait out of the way, so that a tap finds only what it aims at.
+    Farm() {
+        reachHome();
+        for (Sprite* cloud : home()->CloudSprites) {
+            cloud->stopAllActions();
+            cloud->setPosition({0, 2000});
+        }
+    }
+
+    // Brings a cloud to a point of the window and puts a finger on it.
+    Sprite* holdCloudAt(Vec2 point) {
+        Sprite* cloud = home()->CloudSprites[1];
+        cloud->setPosition(home()->toNodeSpace(point) - Vec2(0, 10));
+        player->down(point);
+        return cloud;
+    }
+};
+
+TEST_F(Farm, EachThingReactsOnceAtATimeAndEndsWhereItWas) {
+    struct Reaction {
+        Node* node;
+        double seconds;
+        const char* sound;  // a pattern
+        const char* animation;
+    };
+    const Reaction reactions[] = {
+        {home()->Title, 3.6, "PEBBLEWICK.mp3"},
+        {home()->Book, 1.1},
+        {home()->Bush1, 3},
+        {home()->Bush2, 3},
+        {home()->CowSkeleton, 2, "Char_Tap_Sound_1_1.mp3", "Touch_Count"},
+        {home()->SheepSkeleton, 2, "Char_Tap_Sound_9_[123].mp3", "Touch_Count"},
+    };
+    for (const auto& [node, seconds, sound, animation] : reactions) {
+        SCOPED_TRACE(node->name());
+        const auto* animal = dynamic_cast<Skeleton*>(node);
+        const Vec2 place = node->position();
+        const Vec2 scale = node->scale();
+        // The lower bush's middle may lie below the window, and the bushes take a tap before the animals.
+        const Rect box = node->bounds();
+        const Vec2 point = node->drawnAt({box.centre().x, box.y + box.height * 0.7f}).value();
+
+        tap(point);
+        wait(0.4);
+        if (animal) {
+            EXPECT_EQ(animal->currentAnimation(1), animation);
+        } else {
+            EXPECT_TRUE(distance(node->position(), place) > 10 || scale.x - node->scale().x > 0.1);
+        }
+        tap(point);
+        if (sound) {
+            EXPECT_THAT(takeSounds(), ElementsAre(MatchesRegex(sound)));
+        }
+        wait(seconds - 0.5);
+        EXPECT_EQ(node->opacity(), OPACITY_BUSY);
+        wait(0.1);
+        EXPECT_EQ(node->opacity(), OPACITY_IDLE);
+        EXPECT_THAT(node->position(), IsNear(place.x, place.y, 0.01));
+        EXPECT_THAT(node->rotationSkew(), IsNear(0, 0, 0.01));
+
+        wait(4);
+        if (animal) {
+            EXPECT_EQ(animal->currentAnimation(1), "Idle_EB");
+        }
+        EXPECT_THAT(takeSounds(), IsEmpty());
+    }
+}
+
+TEST_F(Farm, TheShadowWobblesWithTheBook) {
+    tap(home()->Book);
+    wait(0.4);
+    EXPECT_GT(home()->BookShadow->position().y, 270);
+    EXPECT_EQ(home()->BookShadow->rotationSkew(), home()->Book->rotationSkew());
+}
+
+TEST_F(Farm, ACarriedCloudRainsAndDriftsBackWhenDropped) {
+    const Sprite* cloud = holdCloudAt({700, 560});
+    EXPECT_THAT(takeSounds(), ElementsAre("otherbutton.mp3", "Rain.mp3"));
+    player->move({172, 300});
+    wait(1);
+    EXPECT_THAT(cloud->position(), IsNear(112, 300, 0.01)) << "under the finger in spite of the squeeze";
+    EXPECT_THAT(home()->CloudDrops->position(), IsNear(112, 340, 0.01));
+    EXPECT_GT(home()->CloudDrops->particleCount(), 0);
+    EXPECT_THAT(audio().loopingEffects(), ElementsAre("Rain.mp3"));
+    EXPECT_EQ(cloud->localZ(), 200);
+
+    player->up({172, 300});
+    EXPECT_THAT(log.lines, Contains("End : Vec2(POSX*112,POSY*300)"));
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+    EXPECT_FALSE(home()->CloudDrops->isActive());
+    wait(3.1);
+    EXPECT_GE(cloud->position().y, 500);
+    EXPECT_EQ(cloud->localZ(), 1);
+}
+
+TEST_F(Farm, ACloudDoesNotShieldWhatIsBehindIt) {
+    holdCloudAt(middleOf(home()->Title));
+    EXPECT_THAT(takeSounds(), ElementsAre("otherbutton.mp3", "Rain.mp3", "PEBBLEWICK.mp3"));
+}
+
+TEST_F(Farm, ASecondFingerIsIgnoredAndTheBackgroundEndsTheRain) {
+    holdCloudAt({700, 560});
+    takeSounds();
+    player->down(middleOf(home()->CowSkeleton));
+    EXPECT_THAT(takeSounds(), IsEmpty());
+
+    player->background();
+    player->foreground();
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+    EXPECT_EQ(home()->DragMode, DRAG_NONE);
+}
+
+TEST_F(Farm, EachSwitchSilencesItsOwnSoundAndANewHomeScreenKeepsItOff) {
+    struct Switch {
+        Main_Screen::Button button;
+        const char* on;
+        const char* off;
+        Vec2 volumesWhileOff;  // music, effects
+    };
+    const Switch switches[] = {{kMusicButton, "Main_Button_4.png", "Main_Button_4_1.png", {0, 1}},
+                               {kEffectsButton, "Main_Button_5.png", "Main_Button_5_1.png", {1, 0}}};
+    const auto volumes = [] { return Vec2(audio().musicVolume(), audio().effectsVolume()); };
+    for (const auto& [button, on, off, volumesWhileOff] : switches) {
+        SCOPED_TRACE(on);
+        takeSounds();
+        tap(home()->Buttons[button]);
+        EXPECT_THAT(takeSounds(), Contains("otherbutton.mp3"));
+        EXPECT_TRUE(sees(off));
+        EXPECT_EQ(volumes(), volumesWhileOff);
+
+        director().replaceScene(Main_Screen::createScene());
+        wait(4);
+        EXPECT_TRUE(sees(off));
+        EXPECT_EQ(volumes(), volumesWhileOff);
+        EXPECT_EQ(audio().music(), "MAIN SCREEN.mp3");
+
+        tap(home()->Buttons[button]);
+        EXPECT_TRUE(sees(on));
+        EXPECT_EQ(volumes(), Vec2(1, 1));
+    }
+}
+
+}  // namespace
+}  // namespace book
