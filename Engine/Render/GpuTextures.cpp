@@ -3,14 +3,30 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 40 << 20;
+constexpr std::size_t kBudgetBytes = 32 << 20;
 constexpr int kLevelCount = 4;  // any smaller, and an atlas's pictures would run into each other
 // Linear filtering skips no pixel until a picture is shrunk to half on each side.
 constexpr float kMostShrinking = 4;
+
+// Software GL compiles its shader anew, stalling a frame, for each way in which the sides can be powers of two. So such
+// a side gets one more pixel, a repeat of its last.
+GpuTextures::Level uploadLevel(const Image& image) {
+    const auto paddingFor = [](unsigned side) { return std::has_single_bit(side) ? 1 : 0; };
+    const glm::ivec2 size(image.width, image.height);
+    const glm::ivec2 padding(paddingFor(size.x), paddingFor(size.y));
+    const GLuint name = createGlTexture(size.x + padding.x, size.y + padding.y);
+    for (int y = padding.y; y >= 0; --y) {
+        for (int x = padding.x; x >= 0; --x) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        }
+    }
+    return {name, static_cast<float>(image.pixels.size()), Vec2(size) / Vec2(size + padding), Coverage::of(image)};
+}
 
 std::size_t bytesOf(const GpuTextures::Level& level) {
     return static_cast<std::size_t>(level.pixelCount) * sizeof(Color);
@@ -18,15 +34,14 @@ std::size_t bytesOf(const GpuTextures::Level& level) {
 
 }  // namespace
 
-unsigned createGlTexture(const Image& image) {
+unsigned createGlTexture(int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 
@@ -63,7 +78,7 @@ std::vector<GpuTextures::Level> GpuTextures::upload(Image image) {
     premultiply(image);
     for (int index = 0; index < kLevelCount; ++index) {
         if (index > 0) image = halved(image);
-        levels.push_back({createGlTexture(image), static_cast<float>(image.pixels.size()), Coverage::of(image)});
+        levels.push_back(uploadLevel(image));
         bytes_ += bytesOf(levels.back());
     }
     return levels;

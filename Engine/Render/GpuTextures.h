@@ -9,14 +9,15 @@
 
 namespace engine {
 
-// The caller deletes it.
-unsigned createGlTexture(const Image& image);
+// Leaves it bound, with its pixels unset. The caller deletes it.
+unsigned createGlTexture(int width, int height);
 
 class GpuTextures {
 public:
     struct Level {
         unsigned name;
         float pixelCount;
+        Vec2 extent;  // the fractions of the GL texture that the picture takes
         Coverage coverage;
     };
 

@@ -49,7 +49,7 @@ public:
             textures_.use(*item.texture, area * pixelsPerSquareUnit_ / std::abs(quad.uv.width * quad.uv.height));
         if (!level) return;
 
-        const Source source{quad, level->name, tintOf(quad.color, item.blend)};
+        const Source source{quad, *level, tintOf(quad.color, item.blend)};
         const Box visible = isCulling_ ? inQuad(quad, level->coverage.visible) : kUnitBox;
         if (visible.isEmpty()) return;
         if (!isCulling_ || area < kAreaWorthSaving) return addBox(source, visible, true);
@@ -73,7 +73,7 @@ public:
 private:
     struct Source {
         const Quad& quad;
-        unsigned texture;
+        const GpuTextures::Level& level;
         Color tint;
     };
 
@@ -106,13 +106,14 @@ private:
 
     void addBox(const Source& source, const Box& box, bool isBlended) {
         auto& batches = mesh_.batches;
-        if (batches.empty() || batches.back().texture != source.texture || batches.back().isBlended != isBlended) {
-            batches.push_back({source.texture, isBlended, 0});
+        if (batches.empty() || batches.back().texture != source.level.name || batches.back().isBlended != isBlended) {
+            batches.push_back({source.level.name, isBlended, 0});
         }
         const auto corners = box.corners();
         for (const int index : {0, 1, 2, 0, 2, 3}) {
             const Vec2 uv = source.quad.uvAt(corners[index]);
-            mesh_.vertices.push_back({source.quad.at(corners[index]), {uv.x, 1 - uv.y}, source.tint});
+            mesh_.vertices.push_back(
+                {source.quad.at(corners[index]), Vec2(uv.x, 1 - uv.y) * source.level.extent, source.tint});
             ++batches.back().vertexCount;
         }
     }

@@ -78,7 +78,7 @@ GLuint buildProgram() {
 // What `draw` draws into a framebuffer of its own; premultiplied.
 Image capture(int width, int height, const std::function<void()>& draw) {
     Image image(width, height);
-    const GLuint texture = createGlTexture(image);
+    const GLuint texture = createGlTexture(width, height);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
