@@ -1,12 +1,12 @@
 #include "Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <optional>
 #include <stdexcept>
 
+#include "Render/Png.h"
 #include "Render/Renderer.h"
 
 namespace desktop {
@@ -46,6 +46,14 @@ void askFor(const engine::GlAttributes& bits) {
     for (const auto& [attribute, value] : wishes) SDL_GL_SetAttribute(attribute, value);
 }
 
+void setIcon(SDL_Window* window, engine::Image icon) {
+    if (icon.isEmpty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -70,10 +78,7 @@ Window::Window(const engine::GlAttributes& attributes, bool fullscreen, const st
     }
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window, kFirstWidth / 4, kFirstHeight / 4);
-    if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
-        SDL_SetWindowIcon(window, picture);
-        SDL_FreeSurface(picture);
-    }
+    setIcon(window, engine::loadPng(icon));
     parts_->renderer.emplace();
 }
 
