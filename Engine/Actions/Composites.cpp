@@ -34,6 +34,7 @@ public:
         for (; next_ < parts_.size(); ++next_) {
             Action& step = *parts_[next_];
             if (!step.isRunning()) step.start(target());
+            if (!isRunning()) return 0;
             seconds = step.advance(seconds);
             if (!isRunning() || step.isRunning()) return 0;
         }
@@ -51,7 +52,9 @@ public:
 
     void start(Node& node) override {
         Composite::start(node);
-        for (const auto& part : parts_) part->start(node);
+        for (const auto& part : parts_) {
+            if (isRunning()) part->start(node);
+        }
     }
 
     double advance(double seconds) override {
@@ -78,6 +81,7 @@ public:
         while (!times_ || done_ < *times_) {
             const bool isFresh = !action.isRunning();
             if (isFresh) action.start(target());
+            if (!isRunning()) return 0;
             const double left = action.advance(seconds);
             if (!isRunning() || action.isRunning()) return 0;
             // An endless loop of no length goes round once a tick.

@@ -1,6 +1,13 @@
 #include "Scene/Menu.h"
 
 namespace engine {
+namespace {
+
+bool isShown(const Node* node) {
+    return !node || (node->isVisible() && isShown(node->parent()));
+}
+
+}  // namespace
 
 MenuItemImage* MenuItemImage::create(std::string_view file, Callback callback) {
     auto* item = make<MenuItemImage>();
@@ -30,7 +37,7 @@ Menu* Menu::create(MenuItemImage* item) {
 MenuItemImage* Menu::itemAt(Vec2 window) const {
     for (const auto& child : children()) {
         auto* item = dynamic_cast<MenuItemImage*>(child.get());
-        if (item && item->boundingBox().contains(toNodeSpace(window))) return item;
+        if (item && isShown(item) && item->boundingBox().contains(toNodeSpace(window))) return item;
     }
     return nullptr;
 }

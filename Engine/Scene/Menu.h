@@ -17,8 +17,8 @@ private:
     Callback callback_;
 };
 
-// Its items are placed relative to its position. It takes a touch that begins on an item, and activates the item when
-// the touch ends there too.
+// Its items are placed relative to its position. It takes a touch that begins on a visible item, and activates the item
+// when the touch ends there too.
 class Menu : public Node {
 public:
     Menu();

@@ -68,7 +68,10 @@ void Node::setLocalZ(int z) {
 
 void Node::onEnter() {
     isRunning_ = true;
-    for (const auto& child : std::vector(children_)) child->onEnter();
+    for (const auto& child : std::vector(children_)) {
+        // An earlier child may have removed or re-added this one.
+        if (child->parent_ == this && !child->isRunning_) child->onEnter();
+    }
 }
 
 void Node::onExit() {
