@@ -2,6 +2,7 @@
 
 import os
 import plistlib
+import plistlib
 import subprocess
 import sys
 import unittest
@@ -9,7 +10,7 @@ from pathlib import Path
 from tempfile import TemporaryDirectory
 
 TOOLS = Path(__file__).resolve().parents[2] / "tools"
-KINDS = ("pictures", "sounds", "text")
+KINDS = ("pictures", "particles", "sounds", "text")
 
 
 def drawing(body: str) -> str:
@@ -20,10 +21,16 @@ def tune(bars: str) -> str:
     return f"X:1\nM:2/4\nL:1/4\nQ:1/4=240\nK:C\nV:1\n{bars}\n"
 
 
+def particles(**entries) -> str:
+    return plistlib.dumps({"picture": "Drop.png", "rate": 5} | entries).decode()
+
+
 SOURCES = {
     "parts/dot.svg": drawing('<circle id="dot" r="4" fill="red"/>'),
     "pictures/Borrower.svg": drawing('<use href="../parts/dot.svg#dot"/>'),
     "pictures/Plain.svg": drawing('<rect width="4" height="4"/>'),
+    "pictures/particles/Drop.svg": drawing('<circle r="2"/>'),
+    "particles/Rain.plist": particles(),
     "phrases.txt": "# A comment\nRead\nsheeps = sheep\n",
     "sounds/narration.txt": "One.mp3 | 0.8 | 1 | One!\n",
     "sounds/effects.recipes": "hiss\n  0 0 synth 0.3 pinknoise\nRain.mp3 | loop=0.25\n  0 0 hiss | fade 0.05 -0\n",
@@ -86,6 +93,8 @@ class BakerTest(unittest.TestCase):
             ("not XML", "pictures/Plain.svg", "<svg"),
             ("a borrowed drawing is not XML", "parts/dot.svg", "<svg"),
             ("borrows what is not there", "pictures/Borrower.svg", drawing('<use href="../parts/dot.svg#star"/>')),
+            ("a misspelt key", "particles/Rain.plist", particles(sped=3)),
+            ("no such picture", "particles/Rain.plist", particles(picture="Drip.png")),
             ("a column is missing", "sounds/narration.txt", "One.mp3 | One!"),
             ("outlasts its slot", "sounds/narration.txt", "One.mp3 | 0.8 | 1 | One, two, three, four!"),
             ("unknown ingredient", "sounds/effects.recipes", "Rain.mp3\n  0 0 drip"),
