@@ -8,7 +8,13 @@ namespace book {
 Status status() {
     if (director().isInTransition()) return {.scene = "transition"};
     if (const auto* home = runningScreen<Main_Screen>()) return {.scene = "home", .touch = home->isTouchOn};
-    if (runningScreen<PlayArea>()) return {.scene = "book"};
+    if (const auto* area = runningScreen<PlayArea>()) {
+        return {.scene = "book",
+                .view = area->CurrentView,
+                .counted = area->CountedItems,
+                .target = area->target(),
+                .touch = area->acceptsTouch()};
+    }
     return {.scene = "splash"};
 }
 

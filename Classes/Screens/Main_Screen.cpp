@@ -12,8 +12,6 @@
 namespace book {
 namespace {
 
-constexpr Vec2 kOnItsBase{0.5, 0};
-
 enum class Facing { Left, Right };
 
 Skeleton* addAnimal(Node& parent, const std::string& name, Vec2 position, Facing facing, float timeScale) {

@@ -1,0 +1,117 @@
+// Muddy animals are rubbed clean with the finger or rained clean with a cloud. The mud's opacity is how much is left.
+#include "Animation/SkeletonSprite.h"
+#include "PlayArea/Games/Round.h"
+#include "PlayArea/Overlays/Widgets.h"
+#include "PlayArea/Taps/HitAreas.h"
+
+namespace book {
+namespace {
+
+constexpr Vec2 kPlaces[] = {{200, 250}, {130, 100}, {280, 90}, {170, 20}};
+constexpr int OPACITY_DIRT_STEP = 4;
+// From here down, the next rub takes off all that is left.
+constexpr int OPACITY_DIRT_CLEAN_MAX = 49;
+constexpr int OPACITY_DIRT_CLEAN_MIN = 40;
+
+void muddy(Skeleton* animal, int kind) {
+    SkeletonSprite* dirt = SkeletonSprite::create(fmt::format("Char_Dirt_{}.png", kind).c_str(), animal);
+    // Without its picture the mud is unseen, but can still be rubbed off.
+    if (!dirt) return animal->addChild(make<Node>())->setTag(TAG_DIRT);
+    dirt->setTag(TAG_DIRT);
+    dirt->SetTrack(kTrack);
+    dirt->AttachBone("Shadow", 0, 0);
+    dirt->CanUpdateRotation(false);
+    dirt->setAnchor(kOnItsBase);
+}
+
+void buildPage(const Round& round, Page page) {
+    for (int place = 0; place < round.share(page.side); ++place) {
+        Skeleton* animal =
+            round.addAnimal(page, {.kind = round.kind, .position = kPlaces[place], .localZ = 5 + 5 * place});
+        round.bringIn(animal, spawn(scaleTo(2, 1), fadeIn(1)));
+        muddy(animal, round.kind);
+    }
+}
+
+void leave(PlayArea& area, Side /*lastAnswer*/) {
+    clearSpread(area, 0.2f, 0.5f);
+}
+
+Vec2 foamPoint(const PlayArea& area, Side side, Vec2 foot) {
+    if (area.DragMode != DRAG_CLOUD) return area.TouchPoint;
+    return foot + (area.TouchPoint.y > 300 ? Vec2(bySide(side, 20, 40), 50) : Vec2(10, 10));
+}
+
+// At most five times a second on each page.
+void foam(PlayArea& area, Side side, Vec2 point) {
+    if (std::exchange(bySide(side, area.Clean_isLeftBubbleRecent, area.Clean_isRightBubbleRecent), true)) return;
+    area.scheduleOnce(bySide(side, &PlayArea::Reset_Clean_Particle, &PlayArea::Reset_Clean_Particle_R), 0.2f);
+    ParticleSystem* bubbles = area.addChild(ParticleSystem::create("particle_BubbleWash.plist"));
+    bubbles->setGlobalZ(20);
+    bubbles->setTag(++area.Clean_NextBubbleTag);
+    bubbles->setPosition(point);
+    // Keeps them from being swept away.
+    bubbles->run(delay(1));
+}
+
+void comeClean(PlayArea& area, Node* dirt, Side side) {
+    dirt->setOpacity(OPACITY_HIDDEN);
+    area.stopRubSound();
+    area.countOne();
+    audio().playEffect(numberVoice(area.CountedItems));
+    if (area.CountedItems == area.Clean_TargetCount) area.endRound(game(GAME_CLEAN), side);
+}
+
+// True if it took some mud off and left some on.
+bool rubAnimal(PlayArea& area, Page page, int row, std::optional<PageObject> drawn) {
+    const Skeleton* animal = area.characters(page)[row];
+    Node* dirt = animal->childByTag(TAG_DIRT);
+    if (!dirt || dirt->opacity() < OPACITY_DIRT_CLEAN_MIN) return false;
+    const Vec2 foot = leafPoint(area, page, animal);
+    const bool isRainedOn = area.Clean_CloudTouchSprite->boundingBox().contains(foot);
+    if (!isRainedOn && !isHit(area, {page, true, row}, drawn, rubbingArea)) return false;
+
+    if (dirt->opacity() <= OPACITY_DIRT_CLEAN_MAX) {
+        comeClean(area, dirt, page.side);
+        return false;
+    }
+    dirt->setOpacity(dirt->opacity() - OPACITY_DIRT_STEP);
+    foam(area, page.side, foamPoint(area, page.side, foot));
+    return true;
+}
+
+}  // namespace
+
+const GameRules kCleanRules{.buildPage = buildPage, .leave = leave};
+
+void PlayArea::GenerateNew_CleanGame() {
+    Clean_NextBubbleTag = TAG_BUBBLE_FIRST;
+    generateRound(game(GAME_CLEAN));
+}
+
+void PlayArea::rub() {
+    const auto drawn = objectUnderFinger();
+    bool hasRubbed = false;
+    for (const Side side : kSides) {
+        const Page page = openPage(side);
+        for (int row = 0; row < characters(page).size(); ++row) hasRubbed |= rubAnimal(*this, page, row, drawn);
+    }
+    if (!hasRubbed) {
+        stopRubSound();
+    } else if (!std::exchange(Clean_isRubSoundPlaying, true)) {
+        Clean_RubSoundId = audio().playEffect("cleaning tap.mp3", true);
+    }
+}
+
+void PlayArea::stopRubSound() {
+    if (std::exchange(Clean_isRubSoundPlaying, false)) audio().stopEffect(Clean_RubSoundId);
+}
+
+void PlayArea::Remove_Exra_Buble_Particle() {
+    for (const auto& child : std::vector(children())) {
+        const bool isOlderBubble = child->tag() >= TAG_BUBBLE_FIRST && child->tag() < Clean_NextBubbleTag;
+        if (isOlderBubble && child->runningActionCount() == 0) child->removeFromParent();
+    }
+}
+
+}  // namespace book

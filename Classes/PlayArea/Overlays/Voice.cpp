@@ -1,0 +1,46 @@
+// The narrator has one channel, which `isVoiceBusy` guards until a `Reset_Voice` timer frees it.
+#include "App/Sounds.h"
+#include "PlayArea/Book/NamedRows.h"
+#include "PlayArea/PlayArea.h"
+
+namespace book {
+namespace {
+
+constexpr int kFarmerSentences = 13;
+constexpr const char* kScenerySounds[] = {"Home tap.mp3", "Grass Tap.mp3", "Small Tree Tap.mp3", "Tractor Tap.mp3"};
+constexpr const char* kKindWords[] = {"A AA .mp3", "A AW.mp3", "AWW.mp3", "NO .mp3", "OOPS.mp3"};
+
+void takeTheVoice(PlayArea& area) {
+    area.isVoiceBusy = true;
+    area.scheduleOnce(&PlayArea::Reset_Voice, 4);
+    audio().stopEffect(area.VoiceSoundId);
+}
+
+}  // namespace
+
+void PlayArea::TapSound() {
+    playClick();
+}
+
+void PlayArea::Farmer_Sentence() {
+    if (isVoiceBusy) return;
+    takeTheVoice(*this);
+    VoiceSoundId = audio().playEffect(fmt::format("Farmer_Sentence_{}.mp3", 1 + randomBelow(kFarmerSentences)));
+}
+
+void PlayArea::View_End_Vocal() {
+    if (!isNumberView(CurrentView)) return;
+    takeTheVoice(*this);
+    run(sequence(sound(numberVoice(CurrentView), 0.8f),
+                 sound(CurrentView == kEggPage ? "CHICKS.mp3" : animalVoice(CurrentView), 1)));
+}
+
+void PlayArea::Sound_Other_Objects(int type) {
+    if (type >= 1 && type <= std::ssize(kScenerySounds)) audio().playEffect(kScenerySounds[type - 1]);
+}
+
+void PlayArea::Wrong_Appriciation() {
+    audio().playEffect(kKindWords[randomBelow(std::size(kKindWords))]);
+}
+
+}  // namespace book

@@ -1,0 +1,83 @@
+// Who gets a touch: the reset popup, the buttons, the widgets, the scenery, the characters, and last the leaf.
+#include <algorithm>
+
+#include "PlayArea/Taps/HitAreas.h"
+
+namespace book {
+namespace {
+
+bool takesTaps(const Node* character, Side side) {
+    const int opacity = character->opacity();
+    return opacity == OPACITY_IDLE || opacity == OPACITY_COUNTED || (opacity == OPACITY_BUSY && side == Side::Left);
+}
+
+void react(PlayArea& area, Page page, int row) {
+    if (row < page.firstAnimal()) {
+        area.pickUpFarmer(page);
+    } else if (isNumberView(area.CurrentView)) {
+        area.tapNumberPageAnimal(page, row);
+    } else if (area.CurrentView == VIEW_ALL_TEN) {
+        area.pickUpAllTenAnimal(page, row);
+    } else if (area.CurrentView == VIEW_MOVE) {
+        area.pickUpMoveAnimal(page, row);
+    } else if (const Game* game = gameOn(area.CurrentView); game && game->rules->answers) {
+        area.checkAnswer(*game, page, row);
+    }
+}
+
+void tapCharacters(PlayArea& area, Page page, std::optional<PageObject> drawn) {
+    const auto characters = area.characters(page);
+    for (int row = 0; row < characters.size(); ++row) {
+        if (takesTaps(characters[row], page.side) && isHit(area, {page, true, row}, drawn, characterArea)) {
+            area.isTouchHandled = true;
+            react(area, page, row);
+            return;
+        }
+    }
+}
+
+// True if the touch ends here.
+bool tapOpenSpread(PlayArea& area) {
+    const auto drawn = area.objectUnderFinger();
+    const Page page = touchedPage(area, drawn);
+    if (area.tapScenery(page, drawn)) return true;
+    // On the last page, scenery that answered does not keep the touch from the animals before it.
+    if (!area.isTouchHandled || page.leaf == 0) tapCharacters(area, page, drawn);
+    return false;
+}
+
+// A leaf's box ignores the perspective, and so misses its near outer corner.
+bool isOnLeaf(PlayArea& area, const Sprite* leaf) {
+    if (area.isTouched(leaf)) return true;
+    const auto drawn = director().drawList().nodesAt(area.toWorldSpace(area.TouchPoint));
+    return std::ranges::find(drawn, leaf) != drawn.end();
+}
+
+void grabLeaf(PlayArea& area) {
+    for (const Side side : kSides) {
+        const Page page = area.openPage(side);
+        if (!page.exists() || !isOnLeaf(area, area.LeafSprites[page.leaf])) continue;
+        logInfo("Tap 2");
+        area.isPageDragArmed = true;
+        area.GrabbedLeaf = page.leaf;
+        return;
+    }
+}
+
+}  // namespace
+
+bool PlayArea::onTouchesBegan(const Touch& touch) {
+    if (!acceptsTouch()) return false;
+    TouchStartPoint = PreviousTouchPoint = TouchPoint = toNodeSpace(touch.location);
+    isTouchHandled = false;
+
+    if (tapButtons()) return false;
+    if (CurrentView > VIEW_CLOSED && CurrentView < VIEW_END) {
+        if (!isTouchHandled && tapWidgets()) return false;
+        if (!isTouchHandled && isTouchOn && tapOpenSpread(*this)) return false;
+    }
+    if (!isTouchHandled) grabLeaf(*this);
+    return true;
+}
+
+}  // namespace book
