@@ -32,6 +32,9 @@ int mixerVolume(float volume) {
 
 class SoundCard final : public AudioBackend {
 public:
+    // SDL keeps an error text for each thread, and frees it unasked only for threads of its own making.
+    ~SoundCard() override { worker_.post(SDL_TLSCleanup); }
+
     void playEffect(SoundId id, const std::string& file, bool loop) override {
         worker_.post([=, this, path = files().assetPath(file)] {
             const auto chunk = decode(path);

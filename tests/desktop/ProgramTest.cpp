@@ -46,6 +46,7 @@ TEST_F(ProgramTest, OnceInstalledItPlaysFromItsOwnAssetsAndEndsCleanly) {
         EXPECT_TRUE(std::filesystem::exists(folder.path() / "moved/share" / file)) << file;
     }
     const auto result = run(R"(
+        export LSAN_OPTIONS=detect_leaks=0  # the GL driver leaks as it is unloaded
         SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=heard moved/bin/pebblewick &
         timeout 60 sh -c 'until [ -s heard ] && tr -d "\0" <heard | grep -aq .; do sleep 0.1; done' && echo heard
         kill $!; wait $!)");

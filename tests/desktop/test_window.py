@@ -32,6 +32,7 @@ class WindowTest(unittest.TestCase):
         os.environ.pop("SDL_VIDEODRIVER", None)
         os.environ.update(DISPLAY=f":{int(server.stdout.readline())}", SDL_AUDIODRIVER="disk",
                           SDL_DISKAUDIOFILE=str(self.folder / "heard"))
+        os.environ["LSAN_OPTIONS"] = "detect_leaks=0"  # the GL driver and D-Bus leak as they are unloaded
         self.program = self.start(PROGRAM, "--data-dir", self.folder)
         # The music comes up with the home screen.
         self.assertTrue(eventually(self.is_sounding))
