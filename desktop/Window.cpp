@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "Render/Png.h"
-#include "Render/Renderer.h"
 
 namespace desktop {
 namespace {
@@ -89,6 +88,10 @@ void Window::show(const engine::DrawList& list) {
     SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.x, &pixels.y);
     parts_->renderer->draw(list, pixels.x, pixels.y);
     SDL_GL_SwapWindow(parts_->window.get());
+}
+
+engine::Renderer& Window::renderer() {
+    return *parts_->renderer;
 }
 
 engine::Vec2 Window::toDesignSpace(int x, int y) const {

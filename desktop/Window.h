@@ -5,7 +5,7 @@
 
 #include "Application.h"
 #include "Base/Geometry.h"
-#include "Render/DrawList.h"
+#include "Render/Renderer.h"
 
 namespace desktop {
 
@@ -17,6 +17,7 @@ public:
     ~Window();
 
     void show(const engine::DrawList& list);
+    engine::Renderer& renderer();
     // From the coordinates of mouse events.
     engine::Vec2 toDesignSpace(int x, int y) const;
 

@@ -23,11 +23,10 @@ Quad Quad::of(const Mat4& toWorld, Rect rect, Color color) {
             .color = color};
 }
 
-void DrawList::add(const Node& node, const Texture& texture, const Quad& quad, Blend blend) {
+void DrawList::add(const Node& node, const Texture& texture, const Quad& quad) {
     if (quad.color.a == 0 || quad.across == Vec3(0) || quad.up == Vec3(0)) return;
-    if (items_.empty() || items_.back().node != &node || items_.back().texture != &texture ||
-        items_.back().blend != blend) {
-        items_.push_back({&node, &texture, blend, node.globalZ(), quads_.size(), 0});
+    if (items_.empty() || items_.back().node != &node || items_.back().texture != &texture) {
+        items_.push_back({&node, &texture, node.globalZ(), quads_.size(), 0});
     }
     quads_.push_back(quad);
     ++items_.back().count;

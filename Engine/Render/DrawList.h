@@ -26,22 +26,19 @@ struct Quad {
     static Quad of(const Mat4& toWorld, Rect rect, Color color);
 };
 
-enum class Blend { Normal, Additive };
-
 class DrawList {
 public:
     // The consecutive quads that one node draws from one texture.
     struct Item {
         const Node* node;
         const Texture* texture;
-        Blend blend;
         float globalZ;
         std::size_t first;
         std::size_t count;
     };
 
     // A quad that is transparent or has no area is left out.
-    void add(const Node& node, const Texture& texture, const Quad& quad, Blend blend = Blend::Normal);
+    void add(const Node& node, const Texture& texture, const Quad& quad);
     void clear();
     // Stably orders the items from index `first` on.
     void sortByGlobalZ(std::size_t first);

@@ -26,12 +26,6 @@ bool isBehindEye(const Quad& quad) {
     return std::ranges::none_of(kUnitBox.corners(), [&](Vec2 at) { return camera::project(quad.at(at)).has_value(); });
 }
 
-Color tintOf(Color color, Blend blend) {
-    Color tint = premultiplied(color);
-    if (blend == Blend::Additive) tint.a = 0;
-    return tint;
-}
-
 // Takes quads front to back, and so builds the mesh backwards.
 class Builder {
 public:
@@ -41,15 +35,15 @@ public:
           pixelsPerSquareUnit_(static_cast<float>(view.width * view.height) / shown_.area()),
           isCulling_(culling == Culling::On) {}
 
-    void add(const Quad& quad, const DrawList::Item& item) {
+    void add(const Quad& quad, const Texture& texture) {
         const auto outline = Outline::of(quad);
         if (isCulling_ && (outline ? isOutOfSight(*outline) : isBehindEye(quad))) return;
         const float area = outline ? outline->area() : std::numeric_limits<float>::infinity();
         const auto* level =
-            textures_.use(*item.texture, area * pixelsPerSquareUnit_ / std::abs(quad.uv.width * quad.uv.height));
+            textures_.use(texture, area * pixelsPerSquareUnit_ / std::abs(quad.uv.width * quad.uv.height));
         if (!level) return;
 
-        const Source source{quad, *level, tintOf(quad.color, item.blend)};
+        const Source source{quad, *level, premultiplied(quad.color)};
         const Box visible = isCulling_ ? inQuad(quad, level->coverage.visible) : kUnitBox;
         if (visible.isEmpty()) return;
         if (!isCulling_ || area < kAreaWorthSaving) return addBox(source, visible, true);
@@ -132,7 +126,7 @@ Mesh Mesh::of(const DrawList& list, GpuTextures& textures, const View& view, Cul
     Builder builder(textures, view, culling);
     for (auto item = list.items().rbegin(); item != list.items().rend(); ++item) {
         const auto quads = list.quads(*item);
-        for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) builder.add(*quad, *item);
+        for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) builder.add(*quad, *item->texture);
     }
     return builder.finish();
 }

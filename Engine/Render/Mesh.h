@@ -20,7 +20,7 @@ struct Mesh {
     struct Vertex {
         Vec3 position;
         Vec2 uv;     // from the top left
-        Color tint;  // premultiplied; an alpha of 0 makes it add its light
+        Color tint;  // premultiplied
     };
     struct Batch {
         unsigned texture;

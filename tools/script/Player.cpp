@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Audio/Audio.h"
+#include "Audio/SoundCard.h"
 #include "Render/Camera.h"
 #include "Scene/Director.h"
 
@@ -30,7 +31,8 @@ Player::Player(const Options& options)
                 .writableFolder = options.dataFolder,
                 .seed = options.seed,
                 .language = options.language,
-                .java = options.java}) {
+                .java = options.java,
+                .audioBackend = options.hasSound ? openSoundCard() : nullptr}) {
     if (!application_.launch()) throw std::runtime_error("the book could not start");
 }
 

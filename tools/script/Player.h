@@ -40,6 +40,7 @@ public:
         engine::JavaSide* java = nullptr;
         std::string language = "en";
         std::filesystem::path assetFolder = engine::findAssetFolder();
+        bool hasSound = false;  // opens the sound card after all
     };
 
     // Launches the application. Throws `std::runtime_error` if it cannot.

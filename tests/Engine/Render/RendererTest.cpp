@@ -62,10 +62,6 @@ TEST_F(Drawing, BlendsWithoutFringesAndLeavesTheWindowOpaque) {
     sprite->setColor(kRed);
     sprite->setOpacity(102);
     EXPECT_THAT(colorAt({350, 384}), LooksLike(Color{102, 0, 153}));
-
-    DrawList list = director().drawList();
-    list.add(*sprite, *sprite->texture(), Quad::of(sprite->toWorld(), sprite->bounds(), kGreen), Blend::Additive);
-    EXPECT_THAT(gl.draw(list).at(350, 384), LooksLike(Color{102, 255, 153}));
 }
 
 TEST_F(Drawing, AShrunkPictureDoesNotShimmerAsItMoves) {
