@@ -19,11 +19,20 @@ Vec2 direction(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
 }
 
+int liveNodes = 0;
+
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    ++liveNodes;
+}
+
+int Node::liveCount() {
+    return liveNodes;
+}
 
 Node::~Node() {
+    --liveNodes;
     stopAllActions();
     for (const auto& timer : timers_) timer->cancel();
     if (updateTimer_) updateTimer_->cancel();

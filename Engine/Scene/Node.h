@@ -24,6 +24,8 @@ class Node : public Counted {
 public:
     Node();
     ~Node() override;
+    // In a scene or not.
+    static int liveCount();
 
     // The tree. Adding takes a node from its old parent, as `removeFromParent` does.
     template <class T>

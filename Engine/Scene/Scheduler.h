@@ -19,6 +19,9 @@ public:
     void startTick();
     void runTick();
 
+    std::size_t actionCount() const { return actions_.size(); }
+    std::size_t timerCount() const { return timers_.size() + newTimers_.size(); }
+
 private:
     std::vector<Ref<Action>> actions_;
     std::vector<Ref<Timer>> updates_;

@@ -94,6 +94,7 @@ Json answerTo(Player& player, const std::string& line) {
     std::istringstream words(line);
     std::string name;
     words >> name;
+    if (name.starts_with('#')) return Json::object();
     try {
         const auto command = kCommands.find(name);
         if (command == kCommands.end()) throw BadLine("no such command");

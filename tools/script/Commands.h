@@ -14,7 +14,8 @@ inline constexpr const char* kCommandsHelp =
   back                          the back key; takes one tick
   background, foreground        leave the application and come back
   shot FILE.png                 write a picture of the window
-  state                         the scene, the count, the sounds started and the things seen)";
+  state                         the scene, the count, the sounds started and the things seen
+  # TEXT                        a comment)";
 
 // The answer has no line end. A bad line changes nothing and is answered with {"error": "..."}.
 std::string runCommand(Player& player, const std::string& line);
