@@ -19,6 +19,7 @@ void jumpIntoHole(Skeleton* rabbit, int after, Vec2 hole, Side lastTap) {
     rabbit->run(sequence(ZorderLocal::create(10), delayBy(after), AddAnimation::create(rabbit, "Jump4", false),
                          jumpTo(2, hole, 400, 1), vanish, ZorderGlobal::create(0)));
     rabbit->run(sequence(delayBy(after), swell(rabbit, 0.6f, 1)));
+    if (rabbit->position().x > hole.x) rabbit->run(sequence(delayBy(after - 1), turnRound(0.3f)));
 }
 
 Action* wiggle(const Sprite* carrot, Side side, Side lastTap) {
@@ -75,7 +76,7 @@ void rabbitFinale(PlayArea& area, Side lastTap) {
 void sheepFinale(PlayArea& area, Side /*lastTap*/) {
     const Stage stage(area);
     const auto flock = stage.characters(Side::Left);
-    Sprite* trampoline = stage.scenery(Side::Right)[3];
+    Sprite* trampoline = stage.scenery(Side::Right)[kTrampolineRow];
     const Vec2 s = trampoline->scale();
     stage.brighten(1);
     for (int row = 0; row < flock.size(); ++row) {

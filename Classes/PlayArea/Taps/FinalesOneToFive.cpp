@@ -2,7 +2,7 @@
 
 namespace book {
 
-// The dog chases the cat up the haystack.
+// The dog chases the cat up the hay bale.
 void catFinale(PlayArea& area, Side /*lastTap*/) {
     const Stage stage(area);
     const auto onLeft = [&](Vec2 point) { return stage.onPage(Side::Left, point); };
@@ -19,7 +19,7 @@ void catFinale(PlayArea& area, Side /*lastTap*/) {
     const Vec2 skew = dog->rotationSkew();
     dog->setToSetupPose();
     dog->setAnimation(kTrack, "Jump_Run", true);
-    dog->run(sequence(delay(2), moveTo(2, onLeft({438, 371})), ZorderLocal::create(10), rotateTo(0.5f, tilt.x, -tilt.y),
+    dog->run(sequence(delay(2), moveTo(2, onLeft({438, 371})), ZorderLocal::create(10), rotateTo(0.5f, skew.x, -tilt.y),
                       moveTo(1.5f, onLeft({209, 207})), rotateTo(0.5f, skew.x, skew.y), moveTo(3, onLeft({334, 50})),
                       stage.crossOver(dog, 2)));
 
@@ -110,7 +110,14 @@ void eggFinale(PlayArea& area, Side lastTap) {
         }
     }
     area.nameAnimalsInBubbles();
-    stage.close(5);
+    stage.offerButtons(5, 5);
+    if (lastTap == Side::Left) {
+        stage.narrateEnd(5);
+    } else {
+        area.isVoiceBusy = true;
+        area.schedule(&PlayArea::Reset_Voice, 4);
+        area.run(sequence(delay(5), sound(numberVoice(area.CurrentView), 0.8f), sound("CHICKS.mp3", 1)));
+    }
 }
 
 }  // namespace book

@@ -63,7 +63,7 @@ void henFinale(PlayArea& area, Side lastTap) {
         int row = area.openPage(side).firstAnimal();
         for (const auto [after, y, slantedY] : kStruts) {
             Skeleton* hen = stage.characters(side)[row++];
-            const Vec2 first = stage.onPage(side, {bySide(side, 190, 600), bySide(lastTap, y, slantedY)});
+            const Vec2 first = stage.onPage(side, {bySide(side, 215, 600), bySide(lastTap, y, slantedY)});
             const Vec2 second = stage.onPage(side, {bySide(side, 400, 800), y});
             hen->run(
                 sequence(delay(after),

@@ -32,7 +32,7 @@ struct MixedPoint {
 };
 
 void catOnTheHay(const Settler& s, int /*index*/) {
-    s.animal->run(sequence(jumpTo(1, s.landing({763, 380}), 150, 1), s.rest()));
+    s.animal->run(sequence(jumpTo(1, s.landing({665, 640}), 150, 1), s.rest()));
     s.animal->run(repeatForever(sequence(delay(3), jumpBy(0.5f, {0, 0}, 90, 1))));
 }
 
@@ -54,7 +54,7 @@ void cowJump(const Settler& s, int index) {
 }
 
 void dogRun(const Settler& s, int index) {
-    constexpr Vec2 kLandings[] = {{831, 220}, {680, 180}, {600, 50}};
+    constexpr Vec2 kLandings[] = {{790, 220}, {680, 180}, {600, 50}};
     s.animal->run(
         sequence(s.play("Jump_Run"), ZorderLocal::create(3 + index), moveTo(2, s.landing(kLandings[index])), s.rest()));
 }
@@ -111,8 +111,8 @@ void rabbitDrop(const Settler& s, int /*index*/) {
 void sheepLineUp(const Settler& s, int index) {
     constexpr Vec2 kTrampoline{618, 320};
     constexpr MixedPoint kPlaces[] = {
-        {{781, 221}, 160}, {{726, 200}, 150}, {{573, 113}, 140}, {{792, 100}, 130}, {{788, 35}, 120},
-        {{657, 10}, 110},  {{587, -20}, 100}, {{770, -10}, 90},  {{640, -40}, 60},  {{751, -80}, 55},
+        {{781, 221}, 200}, {{726, 200}, 150}, {{573, 113}, 175}, {{650, 100}, 185}, {{788, 35}, 120},
+        {{657, 10}, 110},  {{587, -20}, 100}, {{720, -10}, 75},  {{640, -40}, 20},  {{775, -80}, 15},
     };
     s.leap("Jump4", s.landing(kTrampoline), 0.6f,
            sequence(s.queue("Jump"), jumpTo(2, kPlaces[index].resolve(s), 200, 1), s.rest()));
@@ -139,9 +139,9 @@ void splash(PlayArea& area, const char* noise, const char* drops, Vec2 point) {
 }  // namespace
 
 void PlayArea::changeParent(Skeleton* animal, Node* newParent, int settleType) {
-    const Vec2 onBook = BookLayer->toNodeSpace(animal->parent()->toWorldSpace(animal->position()));
     newParent->addChild(animal);
-    animal->setPosition(newParent->toNodeSpace(onBook));
+    // Both pages count x from the spine, so this is the very spot on which the animal stood.
+    animal->setPosition(animal->position() * Vec2(-1, 1));
     animal->setGlobalZ(1);
     animal->setRotation3D(characterRotation(Side::Right));
     for (const auto [firstType, lastType, settle] : kFamilies) {

@@ -11,15 +11,15 @@ from . import animals, atlas, cutout, egg, farmer, skeleton
 # Skeleton name: its drawing, how much larger than the drawing it is baked, and its animations.
 SKELETONS = {
     "8_Cat": ("cat", 1, animals.ANIMAL),
-    "8_Cat copy": ("cat", 1.35, animals.ANIMAL),
+    "8_Cat copy": ("cat", 1.2, animals.ANIMAL),
     "Cow": ("cow", 1, animals.COW),
     "Cow copy": ("cow", 1.5, animals.COW),
     "5_Dog": ("dog", 1, animals.ANIMAL),
-    "5_Dog copy": ("dog", 1.35, animals.ANIMAL),
+    "5_Dog copy": ("dog", 1.2, animals.ANIMAL),
     "6_Duck": ("duck", 1, animals.DUCK),
     "9_Egg": ("egg", 1, egg.EGG),
     "10_Hen": ("hen", 1, animals.ANIMAL),
-    "Horse": ("horse", 1, animals.ANIMAL),
+    "Horse": ("horse", 0.85, animals.ANIMAL),
     "4_pig": ("pig", 1, animals.ANIMAL),
     "7_Rabbit": ("rabbit", 1, animals.HOPPER),
     "3_Sheep": ("sheep", 1, animals.ANIMAL),
