@@ -13,9 +13,9 @@ constexpr int kPigPage = 8;
 constexpr int kRabbitPage = 9;
 constexpr int kSheepPage = 10;
 
-constexpr int kWaterTubRow = 11;  // right of the horse page
+constexpr int kWaterTubRow = 11;   // right of the horse page
 constexpr int kTrampolineRow = 3;  // right of the sheep page
-constexpr int kGamesIconRow = 0;  // right of the all-ten page
+constexpr int kGamesIconRow = 0;   // right of the all-ten page
 
 // The carrots are the last rows of both rabbit pages.
 constexpr int firstCarrotRow(Side side) {

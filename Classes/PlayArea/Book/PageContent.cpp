@@ -36,7 +36,7 @@ constexpr Row kRows[] = {
     { 1, ObjectLeft,  "Num_1_House.png",              {205, 415, 0},  0},
     { 1, CharRight,   "Farmer",                       {290, 370, 0},  2, 1.25f},
     { 1, ObjectRight, "Num_1_Flower.png",             {290, 415, 3},  1},
-    { 1, ObjectRight, "Num_1_Hay_2.png",              {168, 432, 0},  1},
+    { 1, ObjectRight, "Num_1_Hay_2.png",              {168, 422, 0},  1},
     // Two cows
     { 2, CharLeft,    "Cow",                          {130, 215, 0},  3, 1},
     { 2, CharLeft,    "Cow",                          {235,  70, 0},  4, 1},

@@ -37,7 +37,7 @@ void catOnTheHay(const Settler& s, int /*index*/) {
 }
 
 void dogWalk(const Settler& s, int /*index*/) {
-    s.animal->run(sequence(moveTo(2, s.landing({600, 270})), s.rest("Idle")));
+    s.animal->run(sequence(moveTo(2, s.landing({600, 130})), s.rest("Idle")));
 }
 
 void cowJump(const Settler& s, int index) {
@@ -112,7 +112,7 @@ void sheepLineUp(const Settler& s, int index) {
     constexpr Vec2 kTrampoline{618, 320};
     constexpr MixedPoint kPlaces[] = {
         {{781, 221}, 200}, {{726, 200}, 150}, {{573, 113}, 175}, {{650, 100}, 185}, {{788, 35}, 120},
-        {{657, 10}, 110},  {{587, -20}, 100}, {{720, -10}, 75},  {{640, -40}, 20},  {{775, -80}, 15},
+        {{657, 10}, 110},  {{587, -20}, 100}, {{720, -10}, 75},  {{640, -40}, 20},  {{751, -80}, 15},
     };
     s.leap("Jump4", s.landing(kTrampoline), 0.6f,
            sequence(s.queue("Jump"), jumpTo(2, kPlaces[index].resolve(s), 200, 1), s.rest()));
