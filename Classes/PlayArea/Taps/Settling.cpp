@@ -32,7 +32,7 @@ struct MixedPoint {
 };
 
 void catOnTheHay(const Settler& s, int /*index*/) {
-    s.animal->run(sequence(jumpTo(1, s.landing({665, 640}), 150, 1), s.rest()));
+    s.animal->run(sequence(jumpTo(1, s.landing({668, 622}), 150, 1), s.rest()));
     s.animal->run(repeatForever(sequence(delay(3), jumpBy(0.5f, {0, 0}, 90, 1))));
 }
 
