@@ -24,6 +24,10 @@ std::optional<Vec2> project(Vec3 world) {
     return Vec2(kEye) + Vec2(world - kEye) * (kEye.z / distance);
 }
 
+Vec3 beside(Vec3 world, Vec2 offset) {
+    return world + Vec3(offset * (kEye.z - world.z) / kEye.z, 0);
+}
+
 std::optional<Vec2> pick(Vec2 window, Vec3 origin, Vec3 across, Vec3 up) {
     const Vec3 sight = Vec3(window, 0) - kEye;
     const Vec3 normal = glm::cross(across, up);

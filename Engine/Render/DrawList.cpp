@@ -41,9 +41,10 @@ void DrawList::sortByGlobalZ(std::size_t first) {
     std::ranges::stable_sort(std::span(items_).subspan(first), {}, &Item::globalZ);
 }
 
-std::vector<const Node*> DrawList::nodesAt(Vec2 window) const {
+std::vector<const Node*> DrawList::nodesAt(Vec2 window, const std::function<bool(const Node*)>& matters) const {
     std::vector<const Node*> nodes;
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (matters && !matters(item->node)) continue;
         const auto isHit = [&](const Quad& quad) { return isSolidAt(quad, *item->texture, window); };
         if (std::ranges::any_of(quads(*item), isHit)) nodes.push_back(item->node);
     }

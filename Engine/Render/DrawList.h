@@ -2,6 +2,7 @@
 // good only until the scene next changes.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Base/Geometry.h"
@@ -46,8 +47,9 @@ public:
     const std::vector<Item>& items() const { return items_; }
     std::span<const Quad> quads(const Item& item) const { return {quads_.data() + item.first, item.count}; }
 
-    // The nodes that draw a solid part of their picture at a window point, front first.
-    std::vector<const Node*> nodesAt(Vec2 window) const;
+    // The nodes that draw a solid part of their picture at a window point, front first. Each picture that lies there
+    // is decoded once for this, even a covered one, unless `matters` rules its node out.
+    std::vector<const Node*> nodesAt(Vec2 window, const std::function<bool(const Node*)>& matters = {}) const;
 
 private:
     std::vector<Item> items_;

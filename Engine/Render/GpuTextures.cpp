@@ -52,8 +52,8 @@ GpuTextures::~GpuTextures() {
 const GpuTextures::Level* GpuTextures::use(const Texture& texture, float pixelCount) {
     const auto [entry, isNew] = copies_.try_emplace(texture.identity());
     auto& [levels, lastFrame] = entry->second;
-    if (isNew) levels = upload(texture.paint());
     lastFrame = frame_;
+    if (isNew) levels = upload(texture.paint());
     for (const Level& level : levels) {
         if (level.pixelCount <= kMostShrinking * pixelCount || &level == &levels.back()) return &level;
     }
@@ -64,20 +64,25 @@ void GpuTextures::endFrame() {
     for (auto copy = copies_.begin(); copy != copies_.end();) {
         copy = copy->first.expired() ? release(copy) : std::next(copy);
     }
-    while (bytes_ > kBudgetBytes) {
+    ++frame_;
+}
+
+void GpuTextures::makeRoom(std::size_t bytes) {
+    while (bytes_ + bytes > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(copies_, {}, [](auto& copy) { return copy.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_) break;
+        // What the last frame showed, this one has most likely yet to ask for.
+        if (oldest->second.lastFrame >= frame_ - 1) break;
         release(oldest);
     }
-    ++frame_;
 }
 
 std::vector<GpuTextures::Level> GpuTextures::upload(Image image) {
     std::vector<Level> levels;
     if (image.isEmpty()) return levels;
+    makeRoom(std::span(image.pixels).size_bytes() * 4 / 3);
     premultiply(image);
     for (int index = 0; index < kLevelCount; ++index) {
-        if (index > 0) image = halved(image);
+        if (index > 0) halve(image);
         levels.push_back(uploadLevel(image));
         bytes_ += bytesOf(levels.back());
     }

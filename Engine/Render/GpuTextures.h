@@ -27,7 +27,7 @@ public:
 
     // The level that suits showing the whole of `texture` on `pixelCount` pixels; null for a broken picture.
     const Level* use(const Texture& texture, float pixelCount);
-    // Frees the copies of textures that are gone and, while over the budget, those that have waited longest.
+    // Frees the copies of textures that are gone.
     void endFrame();
 
     std::size_t bytes() const { return bytes_; }
@@ -40,6 +40,9 @@ private:
     using Copies = std::map<std::weak_ptr<const void>, Copy, std::owner_less<>>;
 
     std::vector<Level> upload(Image image);
+    // Frees the copies that have waited longest. Doing so before an upload lets it reuse their memory, which is much
+    // faster than touching new pages.
+    void makeRoom(std::size_t bytes);
     Copies::iterator release(Copies::iterator copy);
 
     Copies copies_;

@@ -45,19 +45,21 @@ void flipVertically(Image& image) {
     }
 }
 
-Image halved(const Image& image) {
-    Image half((image.width + 1) / 2, (image.height + 1) / 2);
+// In place: a pixel is written no later in the buffer than the first of the four that it is made from.
+void halve(Image& image) {
+    Color* out = image.pixels.data();
     const int lastColumn = image.width - 1;
-    for (int y = 0; y < half.height; ++y) {
-        const Color* upper = &image.at(0, 2 * y);
-        const Color* lower = &image.at(0, std::min(2 * y + 1, image.height - 1));
-        Color* out = &half.at(0, y);
+    for (int y = 0; y < image.height; y += 2) {
+        const Color* upper = &image.at(0, y);
+        const Color* lower = &image.at(0, std::min(y + 1, image.height - 1));
         for (int left = 0; left <= lastColumn; left += 2) {
             const int right = std::min(left + 1, lastColumn);
             *out++ = average(upper[left], upper[right], lower[left], lower[right]);
         }
     }
-    return half;
+    image.width = (image.width + 1) / 2;
+    image.height = (image.height + 1) / 2;
+    image.pixels.resize(out - image.pixels.data());
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Color premultiplied(Color color);
 void premultiply(Image& image);
 void unpremultiply(Image& image);
 void flipVertically(Image& image);
-// A premultiplied image at half the size, rounded up.
-Image halved(const Image& image);
+// Shrinks a premultiplied image to half its size, rounded up.
+void halve(Image& image);
 
 }  // namespace engine

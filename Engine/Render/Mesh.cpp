@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Render/Camera.h"
+#include "Render/Feathers.h"
 #include "Render/Occluders.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace {
 
 // Square units; switching blending off and on again costs as much as blending this much.
 constexpr float kAreaWorthNotBlending = 20000;
+// Square units; a page has this much until it is almost edge on.
+constexpr float kAreaWorthFeathering = 8000;
 
 // `box` of the texture in the (a, b) of `quad`.
 Box inQuad(const Quad& quad, const Box& box) {
@@ -33,7 +36,8 @@ public:
         : textures_(textures),
           shown_{kWindowSize.centre() - view.shown.centre(), kWindowSize.centre() + view.shown.centre()},
           pixelsPerSquareUnit_(static_cast<float>(view.width * view.height) / shown_.area()),
-          isCulling_(culling == Culling::On) {}
+          isCulling_(culling == Culling::On),
+          feathers_((shown_.high - shown_.low) / Vec2(view.width, view.height)) {}
 
     void add(const Quad& quad, const Texture& texture) {
         const auto outline = Outline::of(quad);
@@ -46,6 +50,10 @@ public:
         const Source source{quad, *level, premultiplied(quad.color)};
         const Box visible = isCulling_ ? inQuad(quad, level->coverage.visible) : kUnitBox;
         if (visible.isEmpty()) return;
+        if (outline && area >= kAreaWorthFeathering) {
+            for (const auto& strip : feathers_.add(quad, inQuad(quad, level->coverage.visible)))
+                addStrip(source, strip);
+        }
         if (!isCulling_ || area < kAreaWorthSaving) return addBox(source, visible, true);
 
         std::vector<Box> skipped = occluders_.hiddenParts(quad, visible);
@@ -69,6 +77,11 @@ private:
         const Quad& quad;
         const GpuTextures::Level& level;
         Color tint;
+
+        Mesh::Vertex vertexAt(Vec2 ab) const {
+            const Vec2 uv = quad.uvAt(ab);
+            return {quad.at(ab), Vec2(uv.x, 1 - uv.y) * level.extent, tint};
+        }
     };
 
     bool isOutOfSight(const Outline& outline) const {
@@ -99,15 +112,27 @@ private:
     }
 
     void addBox(const Source& source, const Box& box, bool isBlended) {
+        std::array<Mesh::Vertex, 4> corners;
+        std::ranges::transform(box.corners(), corners.begin(), [&](Vec2 ab) { return source.vertexAt(ab); });
+        addCorners(source, corners, isBlended);
+    }
+
+    void addStrip(const Source& source, const Feathers::Strip& strip) {
+        const auto faded = [&](const Mesh::Vertex& inner) {
+            return Mesh::Vertex{camera::beside(inner.position, strip.outwards), inner.uv, {0, 0, 0, 0}};
+        };
+        const Mesh::Vertex from = source.vertexAt(strip.from);
+        const Mesh::Vertex to = source.vertexAt(strip.to);
+        addCorners(source, {from, to, faded(to), faded(from)}, true);
+    }
+
+    void addCorners(const Source& source, const std::array<Mesh::Vertex, 4>& corners, bool isBlended) {
         auto& batches = mesh_.batches;
         if (batches.empty() || batches.back().texture != source.level.name || batches.back().isBlended != isBlended) {
             batches.push_back({source.level.name, isBlended, 0});
         }
-        const auto corners = box.corners();
         for (const int index : {0, 1, 2, 0, 2, 3}) {
-            const Vec2 uv = source.quad.uvAt(corners[index]);
-            mesh_.vertices.push_back(
-                {source.quad.at(corners[index]), Vec2(uv.x, 1 - uv.y) * source.level.extent, source.tint});
+            mesh_.vertices.push_back(corners[index]);
             ++batches.back().vertexCount;
         }
     }
@@ -116,6 +141,7 @@ private:
     Box shown_;
     float pixelsPerSquareUnit_;
     bool isCulling_;
+    Feathers feathers_;
     Occluders occluders_;
     Mesh mesh_;
 };

@@ -49,8 +49,8 @@ bool tapOpenSpread(PlayArea& area) {
 // A leaf's box ignores the perspective, and so misses its near outer corner.
 bool isOnLeaf(PlayArea& area, const Sprite* leaf) {
     if (area.isTouched(leaf)) return true;
-    const auto drawn = director().drawList().nodesAt(area.toWorldSpace(area.TouchPoint));
-    return std::ranges::find(drawn, leaf) != drawn.end();
+    const auto isLeaf = [leaf](const Node* node) { return node == leaf; };
+    return !director().drawList().nodesAt(area.toWorldSpace(area.TouchPoint), isLeaf).empty();
 }
 
 void grabLeaf(PlayArea& area) {

@@ -75,7 +75,7 @@ std::optional<int> rowOf(PageRows<NodeType> rows, const Node* node) {
 }  // namespace
 
 std::optional<PageObject> PlayArea::objectUnderFinger() {
-    for (const Node* node : director().drawList().nodesAt(toWorldSpace(TouchPoint))) {
+    const auto objectOf = [this](const Node* node) -> std::optional<PageObject> {
         for (const Side side : kSides) {
             const Page page = openPage(side);
             if (const auto row = rowOf(characters(page), node)) return PageObject{page, true, *row};
@@ -83,8 +83,11 @@ std::optional<PageObject> PlayArea::objectUnderFinger() {
                 return PageObject{page, false, *row};
             }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    const auto isObject = [&](const Node* node) { return objectOf(node).has_value(); };
+    const auto drawn = director().drawList().nodesAt(toWorldSpace(TouchPoint), isObject);
+    return drawn.empty() ? std::nullopt : objectOf(drawn.front());
 }
 
 bool isHit(PlayArea& area, PageObject object, std::optional<PageObject> drawn, HitArea hitArea) {

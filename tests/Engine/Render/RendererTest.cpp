@@ -73,6 +73,22 @@ TEST_F(Drawing, AShrunkPictureDoesNotShimmerAsItMoves) {
     }
 }
 
+TEST_F(Drawing, TheSlantedEdgeOfAStackOfSheetsIsSmooth) {
+    for (int index = 0; index < 20; ++index) {
+        Sprite* sheet = addSprite(scene, Image(400, 400, kWhite));
+        sheet->setAnchor({0.5f, 0.5f - index / 200.f});
+        sheet->setRotation(10);
+    }
+    // The light in a row, left of the middle, tells where the edge crosses it. A hard edge moves by whole pixels.
+    const Image image = frame();
+    const auto litWidth = [&](int y) {
+        float width = 0;
+        for (const Color pixel : std::span(&image.at(0, y), 512)) width += pixel.r / 255.f;
+        return width;
+    };
+    for (int y = 180; y < 500; ++y) ASSERT_NEAR(litWidth(y + 1) - litWidth(y), 0.176, 0.1) << "row " << y;
+}
+
 TEST_F(Drawing, ARenderTargetSavesOneNodeAsItWasWithStraightAlpha) {
     addSprite(scene, Image(1024, 768, kBlue));
     Layer* squeezed = scene->addChild(Layer::create());
@@ -98,6 +114,10 @@ TEST_F(Drawing, NodesAtAPointAreThoseWithSolidPixelsThereFrontFirst) {
     Sprite* back = addSprite(scene, Image(600, 600, kBlue));
     Sprite* front = addSprite(scene, imageOf(200, 200, [](int x, int y) { return x < 50 && y < 50 ? kRed : kClear; }));
     front->setRotation3D({-40, 150, 0});
+    EXPECT_THAT(director().drawList().nodesAt(kCentre, [&](const Node* node) { return node == back; }),
+                ElementsAre(back));
+    EXPECT_EQ(paintCount, 1);
+
     const auto nodesUnder = [&](Vec2 point) { return director().drawList().nodesAt(*front->drawnAt(point)); };
     EXPECT_THAT(nodesUnder({45, 155}), ElementsAre(front, back));
     for (const Vec2 clear : {Vec2(55, 155), {45, 145}, {-5, 155}}) EXPECT_THAT(nodesUnder(clear), ElementsAre(back));
