@@ -21,13 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 constexpr std::size_t kCacheBytes = 6 << 20;  // about 35 s of sound
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+using Chunk = std::shared_ptr<Mix_Chunk>;
+
+Chunk loadChunk(const fs::path& path) {
+    return {isCutShort(path) ? nullptr : Mix_LoadWAV(path.c_str()), Mix_FreeChunk};
 }
 
 class SoundCard final : public AudioBackend {
@@ -83,7 +88,6 @@ public:
     }
 
 private:
-    using Chunk = std::shared_ptr<Mix_Chunk>;
     struct Decoded {
         fs::path path;
         Chunk chunk;
@@ -105,7 +109,7 @@ private:
             cache_.splice(cache_.begin(), cache_, found);
             return found->chunk;
         }
-        const Chunk chunk(isCutShort(path) ? nullptr : Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        const Chunk chunk = loadChunk(path);
         if (!chunk) {
             noteFailure(path);
             return nullptr;
@@ -162,6 +166,13 @@ std::unique_ptr<AudioBackend> openSoundCard() {
     }
     Mix_AllocateChannels(kChannels);
     return std::make_unique<SoundCard>();
+}
+
+std::vector<std::int16_t> decodeSound(const fs::path& path) {
+    const Chunk chunk = loadChunk(path);
+    if (!chunk) return {};
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    return {samples, samples + chunk->alen / sizeof *samples};
 }
 
 }  // namespace engine
