@@ -125,6 +125,10 @@ public:
 
     void Farmer_Sentence();
     void Reset_Voice() { isVoiceBusy = false; }
+    // From now, whatever was left of an earlier hold.
+    void holdVoiceFor(float seconds);
+    // The words of a number page's bubble: "three dogs".
+    Action* sayPageAnimals() const;
     void View_End_Vocal();
     void Sound_Other_Objects(int type);
     void Wrong_Appriciation();

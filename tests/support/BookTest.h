@@ -50,10 +50,11 @@ protected:
 
     // The files started since the last call.
     static std::vector<std::string> takeSounds() { return engine::audio().takeStarted(); }
-    // Whether a picture file, skeleton name or text is drawn in the window.
-    bool sees(std::string_view name) const {
-        return std::ranges::count(player->things(), name, &script::Thing::name) > 0;
+    // How often a picture file, skeleton name or text is drawn in the window.
+    long timesSeen(std::string_view name) const {
+        return std::ranges::count(player->things(), name, &script::Thing::name);
     }
+    bool sees(std::string_view name) const { return timesSeen(name) > 0; }
 
     // Null while another scene runs.
     static book::Main_Screen* home() { return book::runningScreen<book::Main_Screen>(); }

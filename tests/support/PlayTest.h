@@ -27,6 +27,13 @@ protected:
 
     void tapOn(const engine::Node* node) { tap(exposedPointOf(node).value()); }
 
+    // A cloud that drifts behind an overlay would take its tap.
+    void waitForClearSky(const engine::Node* overlay) {
+        const engine::Vec2 point = overlay->boundingBox().centre();
+        const auto covers = [&](const engine::Sprite* cloud) { return cloud->boundingBox().contains(point); };
+        ASSERT_TRUE(waitUntil([&] { return std::ranges::none_of(area().CloudSprites, covers); }, 60));
+    }
+
     // Moves the finger, which is down at `from`, in `steps` ticks.
     void slide(engine::Vec2 from, engine::Vec2 to, int steps = 20) {
         for (int step = 1; step <= steps; ++step) player->move(from + (to - from) * (static_cast<float>(step) / steps));

@@ -11,8 +11,7 @@ constexpr const char* kScenerySounds[] = {"Home tap.mp3", "Grass Tap.mp3", "Smal
 constexpr const char* kKindWords[] = {"A AA .mp3", "A AW.mp3", "AWW.mp3", "NO .mp3", "OOPS.mp3"};
 
 void takeTheVoice(PlayArea& area) {
-    area.isVoiceBusy = true;
-    area.scheduleOnce(&PlayArea::Reset_Voice, 4);
+    area.holdVoiceFor(4);
     audio().stopEffect(area.VoiceSoundId);
 }
 
@@ -20,6 +19,18 @@ void takeTheVoice(PlayArea& area) {
 
 void PlayArea::TapSound() {
     playClick();
+}
+
+void PlayArea::holdVoiceFor(float seconds) {
+    isVoiceBusy = true;
+    unschedule(&PlayArea::Reset_Voice);
+    scheduleOnce(&PlayArea::Reset_Voice, seconds);
+}
+
+Action* PlayArea::sayPageAnimals() const {
+    const bool haveHatched = CurrentView == kEggPage && CountedItems == kEggPage;
+    return sequence(sound(numberVoice(CurrentView), 0.8f),
+                    sound(haveHatched ? "CHICKS.mp3" : animalVoice(CurrentView), 1));
 }
 
 void PlayArea::Farmer_Sentence() {
@@ -31,8 +42,7 @@ void PlayArea::Farmer_Sentence() {
 void PlayArea::View_End_Vocal() {
     if (!isNumberView(CurrentView)) return;
     takeTheVoice(*this);
-    run(sequence(sound(numberVoice(CurrentView), 0.8f),
-                 sound(CurrentView == kEggPage ? "CHICKS.mp3" : animalVoice(CurrentView), 1)));
+    run(sayPageAnimals());
 }
 
 void PlayArea::Sound_Other_Objects(int type) {

@@ -92,8 +92,8 @@ void askToRemoveStars(PlayArea& area) {
 
 // True if the narrator was free.
 bool claimVoice(PlayArea& area) {
-    if (std::exchange(area.isVoiceBusy, true)) return false;
-    area.schedule(&PlayArea::Reset_Voice, 2);
+    if (area.isVoiceBusy) return false;
+    area.holdVoiceFor(2);
     return true;
 }
 
@@ -102,9 +102,7 @@ void sayNumber(PlayArea& area, int number) {
 }
 
 void readBubbleAloud(PlayArea& area) {
-    if (!claimVoice(area)) return;
-    const int page = area.CurrentView;
-    area.run(sequence(delay(0.1f), sound(numberVoice(page), 0.8f), sound(animalVoice(page), 1)));
+    if (claimVoice(area)) area.run(sequence(delay(0.1f), area.sayPageAnimals()));
 }
 
 }  // namespace

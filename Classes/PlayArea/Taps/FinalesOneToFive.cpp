@@ -114,9 +114,8 @@ void eggFinale(PlayArea& area, Side lastTap) {
     if (lastTap == Side::Left) {
         stage.narrateEnd(5);
     } else {
-        area.isVoiceBusy = true;
-        area.schedule(&PlayArea::Reset_Voice, 4);
-        area.run(sequence(delay(5), sound(numberVoice(area.CurrentView), 0.8f), sound("CHICKS.mp3", 1)));
+        area.holdVoiceFor(4);
+        area.run(sequence(delay(5), area.sayPageAnimals()));
     }
 }
 

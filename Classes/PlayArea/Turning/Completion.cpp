@@ -37,10 +37,8 @@ void startBreathing(PlayArea& area, Side side) {
 void narrate(PlayArea& area) {
     const int view = area.CurrentView;
     if (isNumberView(view)) {
-        area.isVoiceBusy = true;
-        area.unschedule(&PlayArea::Reset_Voice);
-        area.schedule(&PlayArea::Reset_Voice, area.isTurnForward ? 4 : 2);
-        area.run(sequence(delay(2), sound(numberVoice(view), 0.8f), sound(animalVoice(view), 1)));
+        area.holdVoiceFor(area.isTurnForward ? 4 : 2);
+        area.run(sequence(delay(2), area.sayPageAnimals()));
     } else if (view == VIEW_ALL_TEN) {
         area.run(sequence(delay(1), sound("YOU HAVE GOT ALL 10 PERFECTLY.mp3", 3)));
     } else if (const Game* game = gameOn(view)) {

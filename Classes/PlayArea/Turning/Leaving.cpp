@@ -32,7 +32,8 @@ void PlayArea::EnabledKeyBack() {
 void PlayArea::onKeyReleased(Key /*key*/) {
     if (isConfirmPopupOpen) {
         Hide_popupminiLevel_confirm();
-        settleAt(RemoveStarsButton, OPACITY_IDLE);
+        // Unless "Yes" has just taken it away.
+        if (RemoveStarsButton->opacity() == OPACITY_BUSY) settleAt(RemoveStarsButton, OPACITY_IDLE);
         run(sequence(delay(0.5f), call([this] { TouchOn(); })));
         return;
     }
