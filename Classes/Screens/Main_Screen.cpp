@@ -24,9 +24,11 @@ Skeleton* addAnimal(Node& parent, const std::string& name, Vec2 position, Facing
 }
 
 Sprite* addBush(Node& parent, Vec2 position, float wait) {
-    Sprite* bush =
-        addPicture(parent, "NUm_2_Bush_1.png", {.position = position, .scale = {1, 0}, .anchor = kOnItsBase, .z = 1});
-    bush->run(sequence(delay(wait), easeBackIn(scaleTo(0.5, 1))));
+    // The picture is drawn for the book's pages, where the animals are smaller.
+    constexpr float kScale = 1.4f;
+    Sprite* bush = addPicture(parent, "NUm_2_Bush_1.png",
+                              {.position = position, .scale = {kScale, 0}, .anchor = kOnItsBase, .z = 3});
+    bush->run(sequence(delay(wait), easeBackIn(scaleTo(0.5, kScale))));
     return bush;
 }
 

@@ -186,6 +186,8 @@ void Node::scheduleUpdate() {
 
 void Node::visit(DrawList& list, const Mat4& parentToWorld) const {
     if (!isVisible_ || scale_.x == 0 || scale_.y == 0) return;
+    // An ease that swings back through 0 would otherwise show the node small and upside down.
+    if (scale_.x < 0 && scale_.y < 0) return;
     const Mat4 matrix = parentToWorld * toParent();
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->localZ_ < 0; ++child) (*child)->visit(list, matrix);

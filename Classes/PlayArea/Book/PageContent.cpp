@@ -203,7 +203,7 @@ constexpr Row kRows[] = {
     {11, CharRight,   "Cow",                          {260, 180, 0},  2, 0.7f},
     {11, CharRight,   "6_Duck",                       {100,  10, 0}, 20, 1},
     {11, CharRight,   "4_pig",                        {250,  10, 0}, 20, 1},
-    {11, ObjectRight, "miniGames_level_Icon_2.png",   {100, 160, 0}, 10},
+    {11, ObjectRight, "miniGames_level_Icon_2.png",   { 66, 122, 0}, 10},
     // The game menu
     {12, ObjectLeft,  "miniGames_level_Icon_1.png",   {280, 300, 0},  1},
     {12, ObjectLeft,  "miniGames_level_Icon_2.png",   {110, 300, 0},  1},

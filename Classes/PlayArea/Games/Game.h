@@ -82,9 +82,7 @@ struct Game {
     };
     struct Popup {
         int localZ = 90;
-        float iconDivisor = 1.2f;  // the icon's x is the bubble's width over this
         float fontSize = 40;
-        float textHeight = 130;
     };
     struct Range {
         int low;

@@ -31,7 +31,7 @@ void say(PlayArea& area, const Game& game, const std::string& text, bool withIco
     Sprite* bubble = area.*game.members.popup;
     Label* label = area.*game.members.label;
     label->setString(text);
-    label->setPosition(fractionOf(bubble, withIcon ? 2.8f : 2, 2));
+    label->setPosition(kBubbleMiddle - Vec2(withIcon ? 44 : 0, 0));
     (area.*game.members.icon)->setVisible(withIcon);
     // Also ends the hiding that the end of the last round set going.
     bubble->stopAllActions();
@@ -51,12 +51,9 @@ void spinAwardStar(Sprite* award, int star) {
 }  // namespace
 
 void PlayArea::createPopup(const Game& game) {
-    const auto [localZ, iconDivisor, fontSize, textHeight] = game.popup;
-    Sprite* bubble = this->*game.members.popup = addBubble(this, kQuestionBubbleHome, localZ);
-    this->*game.members.icon =
-        addPicture(*bubble, "Char_Icon_Cat.png", {.position = fractionOf(bubble, iconDivisor, 1.8f)});
-    this->*game.members.label =
-        addLabel(bubble, "", {.size = fontSize, .box = {{240, textHeight}, Align::Centre}, .color = kBlack});
+    Sprite* bubble = this->*game.members.popup = addBubble(this, kQuestionBubbleHome, game.popup.localZ);
+    this->*game.members.icon = addPicture(*bubble, "Char_Icon_Cat.png", {.position = kBubbleIcon});
+    this->*game.members.label = addSentence(bubble, "", game.popup.fontSize, {240, 122});
 }
 
 void PlayArea::showPopup(const Game& game) {

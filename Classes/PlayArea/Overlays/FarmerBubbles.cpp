@@ -27,29 +27,23 @@ NamingBubble dragBubble(PlayArea& area) {
     return {area.FarmerDragBubble, area.FarmerDragBubbleIcon, area.FarmerDragBubbleNumber, area.FarmerDragBubbleName};
 }
 
-void build(PlayArea& area, NamingBubble parts, Vec2 offset, float iconHeightDivisor) {
+void build(PlayArea& area, NamingBubble parts, Vec2 offset) {
     Sprite* bubble = parts.bubble = addBubble(&area, area.FarmerSkeleton->position() + offset, 100);
     bubble->setScale(0.9f, 0.8f);
-    parts.icon = addPicture(*bubble, "Char_Icon_Cat.png",
-                            {.position = fractionOf(bubble, 1.2f, iconHeightDivisor), .scale = {1, 1.45}, .z = 101});
+    parts.icon = addPicture(*bubble, "Char_Icon_Cat.png", {.position = kBubbleIcon, .scale = {1, 1.45}, .z = 101});
     parts.number = addLabel(bubble, "1",
                             {.size = 70,
-                             .position = fractionOf(bubble, 8, 1.8f),
+                             .position = {62, kBubbleMiddle.y},
                              .localZ = 101,
-                             .box = {.align = Align::Right},
+                             .box = {{80, 0}, Align::Right},
                              .color = kBlack});
+    // A little lower, so that it stands on one line with the larger numeral.
     parts.name = addLabel(bubble, WyxMultiLanguageString("Cat!"),
                           {.size = 55,
-                           .position = fractionOf(bubble, 2.7f, 1.9f),
+                           .position = {203, kBubbleMiddle.y - 4},
                            .localZ = 101,
-                           .box = {.dimensions = {110, 70}},
+                           .box = {{170, 70}, Align::Left, VerticalAlign::Centre},
                            .color = kBlack});
-}
-
-Label* addSentence(Sprite* bubble, const char* phrase, float size, Size box) {
-    return addLabel(
-        bubble, WyxMultiLanguageString(phrase),
-        {.size = size, .position = fractionOf(bubble, 2, 1.9f), .box = {box, Align::Centre}, .color = kBlack});
 }
 
 const char* animalPhrase(int page, int counted) {
@@ -60,17 +54,21 @@ const char* animalPhrase(int page, int counted) {
 }  // namespace
 
 void PlayArea::createFarmerBubbles() {
-    build(*this, dragBubble(*this), kBubbleOffset, 1.8f);
+    build(*this, dragBubble(*this), kBubbleOffset);
     float globalZ = 49;
     for (Node* node : dragBubble(*this).nodes()) node->setGlobalZ(globalZ++);
 
-    build(*this, idleBubble(*this), {-80, 230}, 1.75f);
+    build(*this, idleBubble(*this), {-80, 230});
     for (Node* node : idleBubble(*this).nodes()) node->setOpacity(OPACITY_HIDDEN);
 
     MenuPageBubble = addBubble(this, kMenuBubbleHome, 90);
-    MenuPageBubbleLabel = addSentence(MenuPageBubble, "Enjoy my counting games!", 45, {280, 120});
+    // It stands before the star board.
+    MenuPageBubble->setScale(0.72f);
+    MenuPageBubbleLabel =
+        addSentence(MenuPageBubble, WyxMultiLanguageString("Enjoy my counting games!"), 45, {330, 120});
     AllTenBubble = addBubble(this, kAllTenBubbleHome, 100);
-    AllTenBubbleLabel = addSentence(AllTenBubble, "You have got all 10 Perfectly!", 40, {350, 100});
+    AllTenBubbleLabel =
+        addSentence(AllTenBubble, WyxMultiLanguageString("You have got all 10 Perfectly!"), 40, {320, 100});
 }
 
 void PlayArea::nameAnimalsInBubbles() {

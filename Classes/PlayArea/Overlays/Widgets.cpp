@@ -17,6 +17,12 @@ Sprite* addBubble(Node* parent, Vec2 position, int localZ) {
                       {.position = position, .anchor = {0, 0}, .z = localZ, .isVisible = false});
 }
 
+Label* addSentence(Sprite* bubble, const std::string& text, float size, Size box) {
+    return addLabel(
+        bubble, text,
+        {.size = size, .position = kBubbleMiddle, .box = {box, Align::Centre, VerticalAlign::Centre}, .color = kBlack});
+}
+
 Vec2 fractionOf(const Node* node, float x, float y) {
     return {node->contentSize().width / x, node->contentSize().height / y};
 }

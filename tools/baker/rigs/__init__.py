@@ -13,7 +13,7 @@ SKELETONS = {
     "8_Cat": ("cat", 1, animals.ANIMAL),
     "8_Cat copy": ("cat", 1.2, animals.ANIMAL),
     "Cow": ("cow", 1, animals.COW),
-    "Cow copy": ("cow", 1.5, animals.COW),
+    "Cow copy": ("cow", 1.35, animals.COW),
     "5_Dog": ("dog", 1, animals.ANIMAL),
     "5_Dog copy": ("dog", 1.2, animals.ANIMAL),
     "6_Duck": ("duck", 1, animals.DUCK),
@@ -23,7 +23,7 @@ SKELETONS = {
     "4_pig": ("pig", 1, animals.ANIMAL),
     "7_Rabbit": ("rabbit", 1, animals.HOPPER),
     "3_Sheep": ("sheep", 1, animals.ANIMAL),
-    "3_Sheep copy": ("sheep", 1.65, animals.ANIMAL),
+    "3_Sheep copy": ("sheep", 1.55, animals.ANIMAL),
     "Duck2": ("chick", 1, animals.CHICK),
     "Farmer": ("farmer", 1, farmer.FARMER),
 }
