@@ -32,6 +32,10 @@ void DrawList::add(const Node& node, const Texture& texture, const Quad& quad) {
     ++items_.back().count;
 }
 
+void DrawList::fadeAsOne(const Node& node, std::uint8_t opacity) {
+    if (!items_.empty() && items_.back().node == &node) items_.back().opacity = opacity;
+}
+
 void DrawList::clear() {
     items_.clear();
     quads_.clear();

@@ -36,10 +36,13 @@ public:
         float globalZ;
         std::size_t first;
         std::size_t count;
+        std::uint8_t opacity = 255;  // of the picture that the quads make together
     };
 
     // A quad that is transparent or has no area is left out.
     void add(const Node& node, const Texture& texture, const Quad& quad);
+    // Fades what `node` has just added as one picture, so that its quads do not show through each other.
+    void fadeAsOne(const Node& node, std::uint8_t opacity);
     void clear();
     // Stably orders the items from index `first` on.
     void sortByGlobalZ(std::size_t first);

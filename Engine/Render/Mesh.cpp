@@ -14,6 +14,8 @@ namespace {
 constexpr float kAreaWorthNotBlending = 20000;
 // Square units; a page has this much until it is almost edge on.
 constexpr float kAreaWorthFeathering = 8000;
+// Units; filtering reads a little beyond the part of the sheet that is shown.
+constexpr float kWipeMargin = 4;
 
 // `box` of the texture in the (a, b) of `quad`.
 Box inQuad(const Quad& quad, const Box& box) {
@@ -43,11 +45,10 @@ public:
         const auto outline = Outline::of(quad);
         if (isCulling_ && (outline ? isOutOfSight(*outline) : isBehindEye(quad))) return;
         const float area = outline ? outline->area() : std::numeric_limits<float>::infinity();
-        const auto* level =
-            textures_.use(texture, area * pixelsPerSquareUnit_ / std::abs(quad.uv.width * quad.uv.height));
+        const auto* level = levelFor(quad, texture, area);
         if (!level) return;
 
-        const Source source{quad, *level, premultiplied(quad.color)};
+        const Source source{quad, level->name, level->extent, premultiplied(quad.color)};
         const Box visible = isCulling_ ? inQuad(quad, level->coverage.visible) : kUnitBox;
         if (visible.isEmpty()) return;
         if (outline && area >= kAreaWorthFeathering) {
@@ -66,6 +67,32 @@ public:
         if (const auto cover = Outline::of(quad, opaque); cover && !opaque.isEmpty()) occluders_.add(*cover);
     }
 
+    // In the order of drawing: wipes their corner of the sheet, lays the quads on it, and shows that corner faded.
+    void addAsOne(std::span<const Quad> quads, const DrawList::Item& item) {
+        Box covered{shown_.high, shown_.low};
+        for (const Quad& quad : quads) {
+            const auto outline = Outline::of(quad);
+            const Box bounds = outline ? outline->bounds() : shown_;
+            covered = {glm::min(covered.low, bounds.low), glm::max(covered.high, bounds.high)};
+        }
+        const Vec2 size = shown_.high - shown_.low;
+        const auto onSheet = [&](float margin) {
+            return Box{(covered.low - margin - shown_.low) / size, (covered.high + margin - shown_.low) / size} &
+                   kUnitBox;
+        };
+        if (onSheet(0).isEmpty()) return;
+
+        // A framebuffer's rows run upwards, unlike a picture's.
+        const Quad sheet{Vec3(shown_.low, 0), {size.x, 0, 0}, {0, size.y, 0}, {0, 1, 1, -1}};
+        addBox({sheet, Mesh::kSheet, Vec2(1), premultiplied(Color{.a = item.opacity})}, onSheet(0), true);
+        for (const Quad& quad : std::vector(quads.rbegin(), quads.rend())) {
+            const auto outline = Outline::of(quad);
+            const auto* level = levelFor(quad, *item.texture, outline ? outline->area() : shown_.area());
+            if (level) addBox({quad, level->name, level->extent, premultiplied(quad.color), true}, kUnitBox, true);
+        }
+        addBox({sheet, Mesh::kSheet, Vec2(1), {0, 0, 0, 0}, true}, onSheet(kWipeMargin), false);
+    }
+
     Mesh finish() {
         std::ranges::reverse(mesh_.vertices);
         std::ranges::reverse(mesh_.batches);
@@ -75,14 +102,20 @@ public:
 private:
     struct Source {
         const Quad& quad;
-        const GpuTextures::Level& level;
+        unsigned texture;
+        Vec2 extent;
         Color tint;
+        bool isOntoSheet = false;
 
         Mesh::Vertex vertexAt(Vec2 ab) const {
             const Vec2 uv = quad.uvAt(ab);
-            return {quad.at(ab), Vec2(uv.x, 1 - uv.y) * level.extent, tint};
+            return {quad.at(ab), Vec2(uv.x, 1 - uv.y) * extent, tint};
         }
     };
+
+    const GpuTextures::Level* levelFor(const Quad& quad, const Texture& texture, float area) const {
+        return textures_.use(texture, area * pixelsPerSquareUnit_ / std::abs(quad.uv.width * quad.uv.height));
+    }
 
     bool isOutOfSight(const Outline& outline) const {
         return (outline.bounds() & shown_).isEmpty() || occluders_.hide(outline);
@@ -128,8 +161,9 @@ private:
 
     void addCorners(const Source& source, const std::array<Mesh::Vertex, 4>& corners, bool isBlended) {
         auto& batches = mesh_.batches;
-        if (batches.empty() || batches.back().texture != source.level.name || batches.back().isBlended != isBlended) {
-            batches.push_back({source.level.name, isBlended, 0});
+        if (batches.empty() || batches.back().texture != source.texture || batches.back().isBlended != isBlended ||
+            batches.back().isOntoSheet != source.isOntoSheet) {
+            batches.push_back({source.texture, isBlended, source.isOntoSheet, 0});
         }
         for (const int index : {0, 1, 2, 0, 2, 3}) {
             mesh_.vertices.push_back(corners[index]);
@@ -152,7 +186,11 @@ Mesh Mesh::of(const DrawList& list, GpuTextures& textures, const View& view, Cul
     Builder builder(textures, view, culling);
     for (auto item = list.items().rbegin(); item != list.items().rend(); ++item) {
         const auto quads = list.quads(*item);
-        for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) builder.add(*quad, *item->texture);
+        if (item->opacity < 255) {
+            builder.addAsOne(quads, *item);
+        } else {
+            for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) builder.add(*quad, *item->texture);
+        }
     }
     return builder.finish();
 }

@@ -22,9 +22,12 @@ struct Mesh {
         Vec2 uv;     // from the top left
         Color tint;  // premultiplied
     };
+    // In place of a texture: a spare surface of the view's size, on which quads that fade as one are laid together.
+    static constexpr unsigned kSheet = 0;
     struct Batch {
         unsigned texture;
         bool isBlended;
+        bool isOntoSheet;
         int vertexCount;
     };
 

@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "Render/Camera.h"
 #include "Render/Png.h"
@@ -75,18 +76,30 @@ GLuint buildProgram() {
     return program;
 }
 
+// A texture that can be drawn onto. Making one binds it.
+struct Surface {
+    Surface(int width, int height) : size(width, height), texture(createGlTexture(width, height)) {
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    Surface(const Surface&) = delete;
+    ~Surface() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+
+    glm::ivec2 size;
+    GLuint texture;
+    GLuint framebuffer = 0;
+};
+
 // What `draw` draws into a framebuffer of its own; premultiplied.
 Image capture(int width, int height, const std::function<void()>& draw) {
     Image image(width, height);
-    const GLuint texture = createGlTexture(width, height);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const Surface surface(width, height);
     draw();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
     flipVertically(image);
     return image;
 }
@@ -105,10 +118,10 @@ struct Renderer::State {
         glClear(GL_COLOR_BUFFER_BIT);
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
-        drawMesh(mesh);
+        drawMesh(mesh, view);
     }
 
-    void drawMesh(const Mesh& mesh) const {
+    void drawMesh(const Mesh& mesh, const View& view) {
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()),
                      mesh.vertices.data(), GL_STREAM_DRAW);
@@ -119,10 +132,17 @@ struct Renderer::State {
                                   reinterpret_cast<const void*>(offset));
         }
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        GLint frame = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
         GLint first = 0;
-        for (const auto& [texture, isBlended, vertexCount] : mesh.batches) {
+        for (const auto& [texture, isBlended, isOntoSheet, vertexCount] : mesh.batches) {
+            if (isOntoSheet && (!sheet || sheet->size != glm::ivec2(view.width, view.height))) {
+                sheet.emplace(view.width, view.height);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, isOntoSheet ? sheet->framebuffer : frame);
             (isBlended ? glEnable : glDisable)(GL_BLEND);
-            glBindTexture(GL_TEXTURE_2D, texture);
+            // A texture must not be bound while it is drawn onto, and wiping the sheet needs none.
+            glBindTexture(GL_TEXTURE_2D, texture == Mesh::kSheet && !isOntoSheet ? sheet->texture : texture);
             glDrawArrays(GL_TRIANGLES, first, vertexCount);
             first += vertexCount;
         }
@@ -132,6 +152,7 @@ struct Renderer::State {
     GLuint program = buildProgram();
     GLuint buffer = 0;
     GpuTextures textures;
+    std::optional<Surface> sheet;
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {

@@ -8,6 +8,12 @@
 #include "Skeleton/SkeletonCache.h"
 
 namespace engine {
+namespace {
+
+// From this opacity on no part can be seen through another, and it is cheaper to fade each by itself.
+constexpr int kNearlyOpaque = 245;
+
+}  // namespace
 
 Vec2 Bone::worldPosition() const {
     return Vec2(skeleton_.currentPose().bone(index_).toSkeleton[2]) * skeleton_.loadScale_;
@@ -127,7 +133,8 @@ Rect Skeleton::bounds() const {
 void Skeleton::draw(DrawList& list, const Mat4& toWorld) const {
     if (!texture_) return;
     const auto inWorld = [&](Vec2 way) { return Vec3(toWorld * Vec4(way * loadScale_, 0, 0)); };
-    const Vec4 tint(color().r, color().g, color().b, color().a);
+    const bool isSeeThrough = color().a < kNearlyOpaque;
+    const Vec4 tint(color().r, color().g, color().b, isSeeThrough ? 255 : color().a);
     for (const Pose::Picture& picture : currentPose().pictures()) {
         const glm::u8vec4 shade(glm::clamp(picture.color, 0.f, 1.f) * tint + 0.5f);
         list.add(*this, *texture_,
@@ -137,6 +144,7 @@ void Skeleton::draw(DrawList& list, const Mat4& toWorld) const {
                   .uv = picture.uv,
                   .color = {shade.r, shade.g, shade.b, shade.a}});
     }
+    if (isSeeThrough) list.fadeAsOne(*this, color().a);
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void PlayArea::Create_BookPage() {
     }
 
     AllTenStarParticle = ParticleSystem::create("Level_10_Particle_Star.plist");
-    AllTenStarParticle->setPosition({66, 192});
+    AllTenStarParticle->setPosition({100, 230});
     AllTenStarParticle->setRotation3D(leaningBack(Side::Right));
     AllTenStarParticle->stopSystem();
     LeafSprites[Page::of(VIEW_ALL_TEN, Side::Right).leaf]->addChild(AllTenStarParticle, 9);

@@ -27,7 +27,9 @@ TEST_F(Drawing, OrdersByGlobalZThenLocalZThenArrival) {
         {"global z beats the tree", [&] { blueChild->setGlobalZ(2); }, kBlue},
         {"global z is not inherited", [&] { green->setGlobalZ(3); }, kGreen},
         {"nor is opacity", [&] { green->setOpacity(0); }, kBlue},
-        {"visibility is", [&] { green->setVisible(false); }, kRed},
+        {"an ease through scale 0 shows nothing", [&] { green->setScale(-1); }, kRed},
+        {"but a mirror image is drawn", [&] { green->setScale(-1, 1); }, kBlue},
+        {"visibility is inherited", [&] { green->setVisible(false); }, kRed},
     };
     for (const auto& [rule, change, onTop] : steps) {
         change();
@@ -51,6 +53,26 @@ TEST_F(Drawing, ATiltedPictureIsInPerspectiveAndClippedBehindTheEye) {
     }
     floor->setPosition3D({512, 384, 1e6});
     EXPECT_EQ(frame().pixels, Image(1024, 768, kBlack).pixels);
+}
+
+TEST_F(Drawing, QuadsThatFadeAsOneHideEachOtherAndLeaveNoTraceOnTheNext) {
+    addSprite(scene, Image(1024, 768, kBlue));
+    const Sprite* first = addSprite(scene, Image(8, 8, kWhite));
+    const Sprite* second = addSprite(scene, Image(8, 8, kWhite));
+    DrawList list = director().drawList();
+    const auto addPair = [&](const Sprite* node, Rect behind, Rect inFront) {
+        list.add(*node, *node->texture(), Quad::of(Mat4(1), behind, kGreen));
+        list.add(*node, *node->texture(), Quad::of(Mat4(1), inFront, kRed));
+        list.fadeAsOne(*node, 102);
+    };
+    addPair(first, {100, 100, 100, 100}, {150, 100, 100, 100});
+    addPair(second, {20, 20, 40, 40}, {300, 300, 40, 40});
+
+    const Image image = gl.draw(list);
+    EXPECT_THAT(image.at(120, 768 - 150), LooksLike(Color{0, 102, 153}));
+    EXPECT_THAT(image.at(175, 768 - 150), LooksLike(Color{102, 0, 153}));
+    EXPECT_THAT(image.at(320, 768 - 320), LooksLike(Color{102, 0, 153}));
+    EXPECT_EQ(image.at(280, 768 - 150), kBlue);
 }
 
 TEST_F(Drawing, BlendsWithoutFringesAndLeavesTheWindowOpaque) {

@@ -97,7 +97,8 @@ TEST_F(Skeletons, SlotsSwapPicturesAndTakeTheNodesTint) {
     arm->setOpacity(128);
     arm->setAnimation(1, "Grab", false);
     wait(0.25);
-    EXPECT_EQ(lastDrawn().at(0).color, (Color{100, 150, 50, 128}));
+    EXPECT_EQ(lastDrawn().at(0).color, (Color{100, 150, 50, 255}));
+    EXPECT_EQ(director().drawList().items().back().opacity, 128);
     wait(0.5);
     EXPECT_EQ(lastDrawn().at(0).uv, (Rect{0.5, 0, 0.25, 0.5}));
     wait(0.5);
