@@ -30,7 +30,7 @@ TEST_F(HomeEntry, FollowsItsTimeline) {
 
     waitTill(1.95);
     EXPECT_THAT(screen.Bush1->position(), IsNear(373, -40, 0.1));
-    EXPECT_THAT(screen.Bush2->scale(), IsNear(1, 1, 0));
+    EXPECT_THAT(screen.Bush2->scale(), IsNear(1.4, 1.4, 0.001));
     EXPECT_THAT(screen.CowSkeleton->position(), IsNear(178, 248, 0.1));
     EXPECT_THAT(screen.SheepSkeleton->position(), IsNear(336, 50, 0.1));
     EXPECT_THAT(screen.Book->position(), IsNear(752, 252, 0.1));
@@ -51,7 +51,7 @@ TEST_F(HomeEntry, FollowsItsTimeline) {
     EXPECT_NEAR(middleOf(screen.Buttons[kMusicButton]).x, 960.8, 0.1);
     EXPECT_NEAR(middleOf(screen.Buttons[kEffectsButton]).x, 858, 0.1);
     EXPECT_FALSE(sees("Main_Button_3.png"));
-    EXPECT_THAT(screen.Bush2->scale(), IsNear(0.955, 1, 0.001)) << "it breathes";
+    EXPECT_THAT(screen.Bush2->scale(), IsNear(1.355, 1.4, 0.001)) << "it breathes";
 
     waitTill(4.95);
     EXPECT_EQ(screen.Title->opacity(), OPACITY_BUSY);
@@ -109,7 +109,7 @@ TEST_F(Farm, EachThingReactsOnceAtATimeAndEndsWhereItWas) {
         const Vec2 scale = node->scale();
         // The lower bush's middle may lie below the window, and the bushes take a tap before the animals.
         const Rect box = node->bounds();
-        const Vec2 point = node->drawnAt({box.centre().x, box.y + box.height * 0.7f}).value();
+        const Vec2 point = node->drawnAt({box.centre().x, box.y + box.height * 0.55f}).value();
 
         tap(point);
         wait(0.4);
