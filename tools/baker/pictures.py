@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-from . import svg
+from . import png, svg
 from .jobs import Job
 
 PIXELS_PER_UNIT = 2  # a soft picture asks for fewer with data-density on its root
@@ -20,4 +20,4 @@ def _bake(folder: Path, path: Path) -> None:
     width, height = drawing.view_box[2:]
     density = float(drawing.root.get("data-density", PIXELS_PER_UNIT))
     image = svg.render(drawing.root, round(width * density), round(height * density))
-    svg.save(image, folder / f"{path.stem}.png", (width, height))
+    png.save(image, folder / f"{path.stem}.png", (width, height))

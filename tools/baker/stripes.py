@@ -5,7 +5,7 @@ from pathlib import Path
 
 from PIL import ImageOps
 
-from . import svg
+from . import png, svg
 from .jobs import Job
 
 FRAME_NUMBERS = range(1, 150, 5)
@@ -36,6 +36,6 @@ def _bake(folder: Path, path: Path, number: int) -> None:
     density = float(drawing.root.attrib["data-density"])
     image = svg.render(drawing.root, round(width * density), round(height * density))
     left, right = _names(number)
-    svg.save(image, folder / left, (width, height))
+    png.save(image, folder / left, (width, height))
     # A left page is seen from behind, so the two sides run the same way on screen when they are mirror images.
-    svg.save(ImageOps.mirror(image), folder / right, (width, height))
+    png.save(ImageOps.mirror(image), folder / right, (width, height))

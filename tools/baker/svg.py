@@ -10,7 +10,7 @@ import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
 from pathlib import Path
 
-from PIL import Image, PngImagePlugin
+from PIL import Image
 
 from .jobs import BakeError, run_tool
 
@@ -49,14 +49,6 @@ def render(root: ElementTree.Element, width: int, height: int) -> Image.Image:
     """Stretches the view box over `width` x `height` pixels."""
     png = run_tool("rsvg-convert", "--width", width, "--height", height, stdin=ElementTree.tostring(root))
     return Image.open(io.BytesIO(png)).convert("RGBA")
-
-
-def save(image: Image.Image, path: Path, design_size: tuple[float, float] | None = None) -> None:
-    """The engine reads a picture's size in design units from the text chunk written here."""
-    info = PngImagePlugin.PngInfo()
-    if design_size:
-        info.add_text("design-size", "{:g} {:g}".format(*design_size))
-    image.save(path, "PNG", pnginfo=info)
 
 
 def _parse(path: Path) -> ElementTree.Element:

@@ -4,7 +4,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from .. import svg
+from .. import png
 
 PAGE_WIDTH = 512
 GAP = 4  # clear pixels round each picture, so that filtering does not pick up a neighbour
@@ -27,5 +27,5 @@ def save(images: dict[str, Image.Image], folder: Path, name: str) -> None:
         image = images[region]
         page.paste(image, (x, y))
         lines += [region, f"  xy: {x}, {y}", f"  size: {image.width}, {image.height}"]
-    svg.save(page, folder / f"{name}.png")
+    png.save(page, folder / f"{name}.png")
     (folder / f"{name}.atlas").write_text("\n".join(lines) + "\n")

@@ -37,9 +37,9 @@ def _timelines(motion: Motion, part: Part, facing: int, scale: float) -> dict[tu
     shifts = sample(0.1, x=facing * scale, y=scale)
     sizes = sample(0.002, widen=1, heighten=1)
     timelines = {
-        ("bones", "rotate"): [{"time": time, "angle": round(angle, 2)} for time, angle in turns],
-        ("bones", "translate"): [{"time": time, "x": round(x, 2), "y": round(y, 2)} for time, x, y in shifts],
-        ("bones", "scale"): [{"time": time, "x": round(1 + x, 3), "y": round(1 + y, 3)} for time, x, y in sizes],
+        ("bones", "rotate"): [_key(time, 0, angle=round(angle, 2)) for time, angle in turns],
+        ("bones", "translate"): [_key(time, 0, x=round(x, 2), y=round(y, 2)) for time, x, y in shifts],
+        ("bones", "scale"): [_key(time, 1, x=round(1 + x, 3), y=round(1 + y, 3)) for time, x, y in sizes],
     }
     if part.pictures:
         shows = [layer for layer in layers if isinstance(layer, Show)]
@@ -48,6 +48,11 @@ def _timelines(motion: Motion, part: Part, facing: int, scale: float) -> dict[tu
             {"time": time, "color": f"ffffff{round(255 * max(0, 1 - fade)):02x}"} for time, fade in sample(0.02, fade=1)
         ]
     return timelines
+
+
+def _key(time: float, default: float, **values: float) -> dict:
+    """Leaves out what the engine assumes: reading keys is most of the time that it takes to build the book."""
+    return {"time": time} | {name: value for name, value in values.items() if value != default}
 
 
 def _sample(moves: list[Move], seconds: float, factors: dict[str, float]) -> list[Sample]:
