@@ -3,6 +3,7 @@
 
 #include "App/GameApplication.h"
 #include "Audio/SoundCard.h"
+#include "Heap.h"
 #include "Loop.h"
 #include "Services/Log.h"
 #include "Services/Surroundings.h"
@@ -32,6 +33,7 @@ void play(const Choices& choices) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::prepareHeap();
     Choices choices;
     CLI::App commandLine("A pop-up counting book for children of two to five.", "pebblewick");
     commandLine.add_flag("--fullscreen", choices.fullscreen, "Fill the screen");

@@ -32,10 +32,6 @@ struct Desktop {
         const double listing = secondsFor([&] { list = &director().drawList(); });
         return listing + secondsToShow(*list);
     }
-    // As a person would see them: nothing is decoded sooner or later than in real play.
-    void drawEveryFrame() {
-        reader.afterTick = [this](double) { secondsToDraw(); };
-    }
 
     desktop::Window window{GameApplication().glAttributes(), false, findAssetFolder() / "game_Icon.png"};
     Reader reader{Reader::Sound::On};
@@ -49,7 +45,7 @@ void reach(Reader& reader, int view) {
     if (isNumberView(view)) reader.countAll();
 }
 
-// The sky, the table, and a sheet under a page on either side, each where the book draws it.
+// The sky, the table, the two outermost leaves and the two open ones, each where the book draws it.
 DrawList sixQuads() {
     const PlayArea& area = *runningScreen<PlayArea>();
     DrawList list;
@@ -115,7 +111,7 @@ double frameAgainstSixQuads(double) {
 // From the frame after the one that builds the book, so the cover's first showing counts.
 double slowestFrame(double) {
     Desktop desktop;
-    desktop.drawEveryFrame();
+    desktop.reader.afterTick = [&](double) { desktop.secondsToDraw(); };
     desktop.reader.pressBar(START_GAMES);
     desktop.reader.waitUntil([] { return director().isInTransition(); });
     double slowest = 0;

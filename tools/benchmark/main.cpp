@@ -1,6 +1,6 @@
 // Each figure is taken several times, each time by a fresh process of this same program, so that nothing is cached.
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Figures.h"
+#include "Heap.h"
 #include "Services/Log.h"
 #include "Stopwatch.h"
 
@@ -25,6 +26,7 @@ constexpr std::pair<const char*, const char*> kSurroundings[] = {
     {"LIBGL_ALWAYS_SOFTWARE", "1"}, {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
 
 int runTrial(const Figure& figure, double processStart) {
+    desktop::prepareHeap();
     engine::setLogSink([](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) fmt::print(stderr, "error: {}\n", line);
     });
@@ -57,8 +59,8 @@ void take(benchmark::State& state, std::size_t index) {
 class GoalReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& context) override {
-        PrintBasicContext(&GetOutputStream(), context);
-        fmt::print("\n{:<42}{:>10}   {:<18}{:<18}\n", "", "median", "range", "goal");
+        fmt::print("{} cores, load {:.1f}\n", context.cpu_info.num_cpus, fmt::join(context.cpu_info.load_avg, " "));
+        fmt::print("\n{:<42}{:>10}   {:<18}{}\n", "", "median", "range", "goal");
         return true;
     }
 
