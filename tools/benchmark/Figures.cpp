@@ -66,9 +66,12 @@ double launch(double processStart) {
 
 double building(double) {
     Desktop desktop;
-    desktop.reader.pressBar(START_READ);
     double lastTick = 0;
-    desktop.reader.afterTick = [&](double seconds) { lastTick = seconds; };
+    desktop.reader.afterTick = [&](double seconds) {
+        lastTick = seconds;
+        desktop.secondsToDraw();
+    };
+    desktop.reader.pressBar(START_READ);
     desktop.reader.waitUntil([] { return director().isInTransition(); });
     return lastTick * kMilli;
 }
