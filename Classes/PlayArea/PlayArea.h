@@ -72,6 +72,7 @@ public:
     void reset_PrevOn() { isJumpingBackward = true; }
     void stepRun();
     void scalePopUps();
+    void foldPopUpsAway();
     void completeTurn();
     // A run is asked for or under way, or a leaf is settling.
     bool isBookMoving() const { return isRunAskedFor || isLeafTurning || isJumpingForward || isJumpingBackward; }

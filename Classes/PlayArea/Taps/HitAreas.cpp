@@ -76,9 +76,11 @@ std::optional<int> rowOf(PageRows<NodeType> rows, const Node* node) {
 
 std::optional<PageObject> PlayArea::objectUnderFinger() {
     const auto objectOf = [this](const Node* node) -> std::optional<PageObject> {
+        // Mud may stick out past its animal.
+        const Node* owner = node->tag() == TAG_DIRT ? node->parent() : node;
         for (const Side side : kSides) {
             const Page page = openPage(side);
-            if (const auto row = rowOf(characters(page), node)) return PageObject{page, true, *row};
+            if (const auto row = rowOf(characters(page), owner)) return PageObject{page, true, *row};
             if (const auto row = rowOf(scenery(page), node); row && sceneryReacts(page, *row)) {
                 return PageObject{page, false, *row};
             }

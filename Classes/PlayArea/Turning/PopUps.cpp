@@ -39,32 +39,6 @@ void scaleFacingPage(PlayArea& area, Page page, float scale) {
     showAllTenStars(area, page, scale >= kSmallest);
 }
 
-void followTurningLeaf(PlayArea& area) {
-    const int leaf = area.TurningLeaf;
-    const float angle = area.leafAngle(leaf);
-    const float turned = std::abs(angle / kLyingLeft);
-    const float falling = std::abs(0.9f - turned) - 0.07f;
-    const float rising = 0.9f * turned - 0.07f;
-    const bool isFrontUp = angle >= kUpright;
-    const Page back{Side::Left, leaf};
-    const Page covered{Side::Left, leaf + 1};
-
-    area.LeafSprites[leaf]->setLocalZ(kLiftedLeafZ);
-    scaleOwnFace(area, {Side::Right, leaf}, falling, isFrontUp);
-    scaleOwnFace(area, back, rising, !isFrontUp);
-    scaleFacingPage(area, {Side::Right, leaf - 1}, rising);
-    scaleFacingPage(area, covered, falling);
-
-    if (back == Page::of(VIEW_NUMBER_FIRST, Side::Left)) {
-        for (Skeleton* animal : area.characters(back)) animal->setScale(turned - 0.07f);
-    }
-    if (!covered.exists()) return;
-    // These have moved on to the turning leaf's front.
-    for (Skeleton* animal : area.characters(covered)) {
-        if (animal->tag() == TAG_RELOCATED) animal->setVisible(isFrontUp);
-    }
-}
-
 // Face up, and with no leaf lying on it.
 bool isExposed(const PlayArea& area, Page page) {
     const int above = page.leaf + bySide(page.side, -1, 1);
@@ -89,7 +63,32 @@ void foldAway(PlayArea& area, Page page) {
 }  // namespace
 
 void PlayArea::scalePopUps() {
-    if (TurningLeaf != kNoLeaf) followTurningLeaf(*this);
+    const int leaf = TurningLeaf;
+    const float angle = leafAngle(leaf);
+    const float turned = std::abs(angle / kLyingLeft);
+    const float falling = std::abs(0.9f - turned) - 0.07f;
+    const float rising = 0.9f * turned - 0.07f;
+    const bool isFrontUp = angle >= kUpright;
+    const Page back{Side::Left, leaf};
+    const Page covered{Side::Left, leaf + 1};
+
+    LeafSprites[leaf]->setLocalZ(kLiftedLeafZ);
+    scaleOwnFace(*this, {Side::Right, leaf}, falling, isFrontUp);
+    scaleOwnFace(*this, back, rising, !isFrontUp);
+    scaleFacingPage(*this, {Side::Right, leaf - 1}, rising);
+    scaleFacingPage(*this, covered, falling);
+
+    if (back == Page::of(VIEW_NUMBER_FIRST, Side::Left)) {
+        for (Skeleton* animal : characters(back)) animal->setScale(turned - 0.07f);
+    }
+    if (!covered.exists()) return;
+    // These have moved on to the turning leaf's front.
+    for (Skeleton* animal : characters(covered)) {
+        if (animal->tag() == TAG_RELOCATED) animal->setVisible(isFrontUp);
+    }
+}
+
+void PlayArea::foldPopUpsAway() {
     for (int leaf = 0; leaf < LeafCount; ++leaf) {
         for (const Side side : kSides) foldAway(*this, {side, leaf});
     }

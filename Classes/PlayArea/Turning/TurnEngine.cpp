@@ -33,8 +33,10 @@ void PlayArea::update(float /*seconds*/) {
     ChangePageTexture();
     CheckPageStatus();
     if (isJumpingForward || isJumpingBackward) stepRun();
-    scalePopUps();
+    if (TurningLeaf != kNoLeaf) scalePopUps();
     if (TurningLeaf != kNoLeaf && isLeafTurning) stepSettlingLeaf(*this);
+    // Last, since a completed turn restores the page that it has just shut.
+    foldPopUpsAway();
     HomeButton->setTexture(isNumberView(CurrentView) || isGameView(CurrentView) ? "setting_menu.png"
                                                                                 : "setting_home.png");
 }
