@@ -25,6 +25,11 @@ void Label::setString(std::string_view text) {
     typeset();
 }
 
+void Label::setDimensions(Size dimensions) {
+    box_.dimensions = dimensions;
+    typeset();
+}
+
 void Label::typeset() {
     if (!font_) return;
     setContentSize(font_->measure(text_, size_, box_.dimensions));

@@ -20,6 +20,7 @@ public:
 
     const std::string& string() const { return text_; }
     void setString(std::string_view text);
+    void setDimensions(Size dimensions);
     std::string_view name() const override { return text_; }
 
 protected:

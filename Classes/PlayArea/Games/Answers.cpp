@@ -21,6 +21,10 @@ void PlayArea::checkAnswer(const Game& game, Page page, int row) {
     if (CountedItems == target()) endRound(game, page.side);
 }
 
+Action* stayAway(Skeleton* animal) {
+    return call([animal] { settleAt(animal, OPACITY_HIDDEN); });
+}
+
 void vanish(PlayArea& area, Page page, int row) {
     area.characters(page)[row]->run(sequence(scaleTo(0.2f, 0), fadeOut(0)));
 }

@@ -30,20 +30,26 @@ void hop(PlayArea& area, Skeleton* animal) {
     markWrong(area);
 }
 
-void leave(PlayArea& area, Side /*lastAnswer*/) {
+void leave(PlayArea& area, Side lastAnswer) {
     for (const Side side : kSides) {
         const Page page = area.openPage(side);
         const auto animals = area.characters(page);
         for (int row = page.firstAnimal(); row < animals.size(); ++row) {
-            animals[row]->run(sequence(delay(static_cast<float>(row) / 7), shrinkAway(0.2f)));
+            animals[row]->run(sequence(delay(static_cast<float>(row) / 7), shrinkAway(0.2f), stayAway(animals[row])));
         }
     }
+    if (lastAnswer == Side::Right) area.CountedItems = 0;
+}
+
+// The later questions keep this box.
+void widenLabel(PlayArea& area, int star) {
+    area.Catch_PopupLabel->setDimensions({star == 1 ? 250.f : 260.f, 120});
 }
 
 constexpr AnswerRules kAnswers{.right = vanish, .wrong = hop};
 
 }  // namespace
 
-const GameRules kCatchRules{.buildPage = buildPage, .leave = leave, .answers = &kAnswers};
+const GameRules kCatchRules{.buildPage = buildPage, .leave = leave, .beforeStar = widenLabel, .answers = &kAnswers};
 
 }  // namespace book

@@ -37,9 +37,9 @@ void leave(PlayArea& area, Side /*lastAnswer*/) {
     clearSpread(area, 0.2f, 0.5f);
 }
 
-Vec2 foamPoint(const PlayArea& area, Side side, Vec2 foot) {
-    if (area.DragMode != DRAG_CLOUD) return area.TouchPoint;
-    return foot + (area.TouchPoint.y > 300 ? Vec2(bySide(side, 20, 40), 50) : Vec2(10, 10));
+// In the scene layer's space, with the perspective.
+Vec2 drawnMiddle(const PlayArea& area, const Skeleton* animal) {
+    return area.toNodeSpace(animal->drawnAt(animal->bounds().centre()).value_or(Vec2()));
 }
 
 // At most five times a second on each page.
@@ -67,8 +67,9 @@ bool rubAnimal(PlayArea& area, Page page, int row, std::optional<PageObject> dra
     const Skeleton* animal = area.characters(page)[row];
     Node* dirt = animal->childByTag(TAG_DIRT);
     if (!dirt || dirt->opacity() < OPACITY_DIRT_CLEAN_MIN) return false;
-    const Vec2 foot = leafPoint(area, page, animal);
-    const bool isRainedOn = area.Clean_CloudTouchSprite->boundingBox().contains(foot);
+    const Vec2 middle = drawnMiddle(area, animal);
+    const Rect shower = area.Clean_CloudTouchSprite->boundingBox();
+    const bool isRainedOn = shower.contains(middle) || shower.contains(leafPoint(area, page, animal));
     if (!isRainedOn && !isHit(area, {page, true, row}, drawn, rubbingArea)) return false;
 
     if (dirt->opacity() <= OPACITY_DIRT_CLEAN_MAX) {
@@ -76,7 +77,7 @@ bool rubAnimal(PlayArea& area, Page page, int row, std::optional<PageObject> dra
         return false;
     }
     dirt->setOpacity(dirt->opacity() - OPACITY_DIRT_STEP);
-    foam(area, page.side, foamPoint(area, page.side, foot));
+    foam(area, page.side, area.DragMode == DRAG_CLOUD ? middle : area.TouchPoint);
     return true;
 }
 

@@ -69,7 +69,10 @@ constexpr AnswerRules kAnswers{.countsAloud = true, .wrong = shrug};
 const GameRules kCountingRules{.buildPage = buildPage, .leave = leave, .answers = &kAnswers};
 
 void PlayArea::Counting_Dust_Particle_L(Vec2 point, int leaf) {
-    LeafSprites.at(leaf)->addChild(ParticleSystem::create("Counting_Dust_Particle.plist"))->setPosition(point);
+    ParticleSystem* dust = LeafSprites.at(leaf)->addChild(ParticleSystem::create("Counting_Dust_Particle.plist"));
+    dust->setPosition(point);
+    dust->setRotation3D(characterRotation(leafAngle(leaf) < kUpright ? Side::Left : Side::Right));
+    dust->run(sequence(delay(1), call([dust] { dust->removeFromParent(); })));
 }
 
 }  // namespace book

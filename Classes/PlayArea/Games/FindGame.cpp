@@ -28,7 +28,8 @@ void buildPage(const Round& round, Page page) {
         animal->run(repeatForever(peekOut(animal)));
         ++point;
     }
-    for (Sprite* picture : round.addBushes(page, points, {0, 0}, 2)) bringIn(picture);
+    // A little in front, or the outline of the feet would show under the bush.
+    for (Sprite* picture : round.addBushes(page, points, {0, -4}, 2)) bringIn(picture);
 }
 
 void leave(PlayArea& area, Side /*lastAnswer*/) {

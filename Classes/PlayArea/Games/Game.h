@@ -55,6 +55,7 @@ struct GameRules {
     void (*buildPage)(const Round& round, Page page);
     // Sends the animals of a won round away. `lastAnswer` is the page on which it was won.
     void (*leave)(PlayArea& area, Side lastAnswer);
+    void (*beforeStar)(PlayArea& area, int star) = nullptr;
     const AnswerRules* answers = nullptr;
     const AnimalTimers* timers = nullptr;
     bool hasBushes = false;  // a round owns every scenery row but the first

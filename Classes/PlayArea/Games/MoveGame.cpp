@@ -11,6 +11,8 @@ constexpr float kPenBeginsAtX = 589;
 constexpr Page kField = Page::of(VIEW_MOVE, Side::Left);
 constexpr Page kPen = Page::of(VIEW_MOVE, Side::Right);
 constexpr int kGateRow = 3;
+constexpr Vec2 kGateOpen{0, 0};
+constexpr Vec2 kGateShut{-55, 0};
 
 Action* walk(float y) {
     return thereAndBack(330, 70, y, 2, 4);
@@ -34,16 +36,15 @@ void buildField(const Round& round) {
     }
 }
 
+// From wherever it is: a tap may have lifted it.
+void slideGate(PlayArea& area, Vec2 offset, float seconds) {
+    const auto scenery = area.scenery(kPen);
+    settleAt(scenery[kGateRow], OPACITY_IDLE);
+    scenery[kGateRow]->run(moveTo(seconds, Vec2(scenery.record(kGateRow).position) + offset));
+}
+
 void emptyPen(const Round& round) {
-    const auto scenery = round.area.scenery(kPen);
-    const Vec2 open = scenery.record(kGateRow).position;
-    Sprite* gate = scenery[kGateRow];
-    settleAt(gate, OPACITY_IDLE);
-    if (round.isOpen) {
-        gate->run(moveTo(0.3f, open));
-    } else {
-        gate->setPosition(open);
-    }
+    slideGate(round.area, kGateOpen, round.isOpen ? 0.3f : 0);
     round.area.Move_UsedPenSlots = {};
 }
 
@@ -52,8 +53,10 @@ void buildPage(const Round& round, Page page) {
 }
 
 void leave(PlayArea& area, Side /*lastAnswer*/) {
-    area.scenery(kPen)[kGateRow]->run(moveBy(0.3f, {-55, 0}));
-    for (Skeleton* animal : area.characters(kField)) animal->run(sequence(delay(1), scaleTo(0.3f, 0), fadeOut(0.5f)));
+    slideGate(area, kGateShut, 0.3f);
+    for (Skeleton* animal : area.characters(kField)) {
+        animal->run(sequence(delay(1), scaleTo(0.3f, 0), fadeOut(0.5f), stayAway(animal)));
+    }
 }
 
 void pen(PlayArea& area) {

@@ -82,6 +82,7 @@ void PlayArea::askQuestion(const Game& game, float questionSeconds) {
 }
 
 void PlayArea::awardStar(const Game& game, int star) {
+    if (game.rules->beforeStar) game.rules->beforeStar(*this, star);
     if (game.rules->hasBushes) {
         for (const Side side : kSides) scenery(game.page(side)).removeFrom(1);
     }

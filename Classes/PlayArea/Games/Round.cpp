@@ -138,7 +138,10 @@ void Round::bringIn(Node* node, Action* entry) const {
 }
 
 void Round::growIn(Node* picture) const {
-    if (isOpen) picture->run(easeBackIn(scaleTo(1, 1)));
+    if (!isOpen) return;
+    // A bounce would leave it at the size that it had reached.
+    picture->setOpacity(OPACITY_BUSY);
+    picture->run(sequence(easeBackIn(scaleTo(1, 1)), fadeIn(0)));
 }
 
 int depthBand(const BushPoints& points, int index) {

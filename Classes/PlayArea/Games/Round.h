@@ -53,6 +53,9 @@ void sendOut(Skeleton* animal, bool isAsked, Action* appearance, std::function<v
 // Ends of a round: the animals of the open spread, and its bushes if the round has any, shrink and fade.
 void clearSpread(PlayArea& area, float shrinkSeconds, float fadeSeconds);
 
+// The last step of an animal that leaves a won round: no wrong answer's fade-in brings it back.
+Action* stayAway(Skeleton* animal);
+
 void vanish(PlayArea& area, Page page, int row);
 void markWrong(PlayArea& area);
 void buzzWrong(PlayArea& area);

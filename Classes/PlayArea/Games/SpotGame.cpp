@@ -42,7 +42,7 @@ void launch(PlayArea& area, Side side) {
 void hideSpotted(PlayArea& area, Page page, int row) {
     Skeleton* runner = area.characters(page)[row];
     runner->setTag(0);
-    restart(runner, sequence(delay(0.2f), shrinkAway(0.3f)));
+    restart(runner, sequence(delay(0.2f), page.isLeft() ? shrinkAway(0.3f) : fadeOut(0)));
     runningOn(area, page.side)[row - page.firstAnimal()] = false;
 }
 
@@ -55,7 +55,8 @@ void leave(PlayArea& area, Side /*lastAnswer*/) {
     clearSpread(area, 1, 1);
 }
 
-constexpr AnswerRules kAnswers{.needsFullSize = true, .right = hideSpotted, .wrong = runOn};
+// A runner answers at any size: a leaf that was lifted and let go has left it smaller for the rest of its run.
+constexpr AnswerRules kAnswers{.right = hideSpotted, .wrong = runOn};
 constexpr AnimalTimers kTimers{&PlayArea::Spot_CharLeft_In, &PlayArea::Spot_CharRight_In, 2, 5};
 
 }  // namespace
