@@ -142,7 +142,7 @@ void Main_Screen::Create_Buttons() {
         button->run(repeatForever(sequence(delay(randomBetween(2, 5)), hops(2))));
         return button;
     };
-    Buttons = {addButton("Main_Button_1.png", {301, 185}), addButton("Main_Button_3.png", {-200, 70}),
+    Buttons = {addButton("Main_Button_1.png", {351, 185}), addButton("Main_Button_3.png", {-200, 70}),
                addButton("Main_Button_4.png", {1150, 643}), addButton("Main_Button_5.png", {1150, 643})};
     // There is only English to choose.
     Buttons[kLanguageButton]->setScale(0);

@@ -133,7 +133,7 @@ void Main_Screen::tapButtons() {
             TouchOff();
             isPopupOpen = true;
             button->run(sequence(press(), call([this] { Popup_In(); })));
-            addChild(ParticleSystem::create("play_particle.plist"), 1000)->setPosition({286, 285});
+            addChild(ParticleSystem::create("play_particle.plist"), 1000)->setPosition({351, 265});
             return;
         case kLanguageButton:
             playClick();
