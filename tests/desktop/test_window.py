@@ -18,7 +18,7 @@ QUARTER_SECOND = 44100  # bytes of sound
 MIXER_BUFFER = 1024  # frames; an effect starts with a buffer
 
 # In design units, origin bottom left.
-PLAY_BUTTON = (332, 270)
+PLAY_BUTTON = (375, 270)
 READ_BAR = (512, 443)
 PAGE_CORNER = (960, 75)
 CAT = (275, 240)
