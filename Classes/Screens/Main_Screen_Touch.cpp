@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Animation/Burst.h"
 #include "Animation/StepActions.h"
 #include "Animation/Sway.h"
 #include "Animation/Track.h"
@@ -133,7 +134,7 @@ void Main_Screen::tapButtons() {
             TouchOff();
             isPopupOpen = true;
             button->run(sequence(press(), call([this] { Popup_In(); })));
-            addChild(ParticleSystem::create("play_particle.plist"), 1000)->setPosition({351, 265});
+            addChild(createBurst("play_particle.plist"), 1000)->setPosition({351, 265});
             return;
         case kLanguageButton:
             playClick();

@@ -87,6 +87,9 @@ private:
     std::vector<Ref<NodeType>>& nodes_;
 };
 
+// The scale of everything that stands on an open page.
+constexpr float kPoppedUp = 0.83f;
+
 // Objects on the back of a leaf are turned about y, so that they face the child once the leaf lies on the left.
 constexpr Vec3 leaningBack(Side side) {
     return {35, bySide(side, 180, 0), 0};

@@ -4,9 +4,6 @@
 namespace book {
 namespace {
 
-// Of everything that stands on an open page.
-constexpr float kPoppedUp = 0.83f;
-
 // For the pages whose finale scales the animals, and may be cut short while it does.
 std::optional<float> restoredScale(int view) {
     if (view == kRabbitPage) return 1;

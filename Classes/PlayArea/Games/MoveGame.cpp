@@ -36,11 +36,11 @@ void buildField(const Round& round) {
     }
 }
 
-// From wherever it is: a tap may have lifted it.
+// From wherever it is: a tap may have lifted it. It is busy on the way, where another would leave it half open.
 void slideGate(PlayArea& area, Vec2 offset, float seconds) {
     const auto scenery = area.scenery(kPen);
-    settleAt(scenery[kGateRow], OPACITY_IDLE);
-    scenery[kGateRow]->run(moveTo(seconds, Vec2(scenery.record(kGateRow).position) + offset));
+    settleAt(scenery[kGateRow], OPACITY_BUSY);
+    scenery[kGateRow]->run(sequence(moveTo(seconds, Vec2(scenery.record(kGateRow).position) + offset), fadeIn(0)));
 }
 
 void emptyPen(const Round& round) {

@@ -96,6 +96,8 @@ void PlayArea::awardStar(const Game& game, int star) {
     if (!isPrompt) TopPanelStar->setOpacity(OPACITY_HIDDEN);
     TopPanelStar->setTexture(smallStarPicture(star));
     restart(TopPanelStar, sequence(delay(isPrompt ? 0 : 1), fadeIn(0.3f)));
+    // The finger that won the round may have gone on to lift a leaf.
+    if (isAllPopupsHidden) hidePopup(game);
 
     spinAwardStar(AwardStar, star);
     closeTouchFor(4.5f);

@@ -1,4 +1,5 @@
 // How a left-page animal comes to rest on the right page, by settle type. Points are in the window unless said.
+#include "Animation/Burst.h"
 #include "PlayArea/Taps/Finales.h"
 
 namespace book {
@@ -19,6 +20,8 @@ struct Settler {
     // A high jump towards the child, then `after`.
     void leap(const char* animation, Vec2 to, float growth, Action* after) const {
         animal->run(sequence(queue(animation), jumpTo(2, to, 400, 1), after));
+        // On a leaf that is being lifted it is folded, which is no size to come back to.
+        if (area.TurningLeaf != kNoLeaf) animal->setScale(kPoppedUp);
         animal->run(swell(animal, growth, 1));
     }
 };
@@ -131,7 +134,7 @@ constexpr Family kFamilies[] = {
 
 void splash(PlayArea& area, const char* noise, const char* drops, Vec2 point) {
     audio().playEffect(noise);
-    ParticleSystem* particles = area.addChild(ParticleSystem::create(drops));
+    ParticleSystem* particles = area.addChild(createBurst(drops));
     particles->setPosition(point);
     particles->setGlobalZ(10);
 }
@@ -158,7 +161,7 @@ void PlayArea::Pig_Water_Particle(Vec2 point) {
 }
 
 void PlayArea::Particle_Egg_Crack(Node* egg) {
-    egg->addChild(ParticleSystem::create("Egg_Crack_particle.plist"))->setPosition({0, 50});
+    egg->addChild(createBurst("Egg_Crack_particle.plist"))->setPosition({0, 50});
 }
 
 }  // namespace book

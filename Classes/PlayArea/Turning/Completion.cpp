@@ -30,7 +30,9 @@ void startBreathing(PlayArea& area, Side side) {
         const auto holdsRow = [&](const StillRows& still) {
             return still.view == area.CurrentView && still.side == side && row >= still.first && row <= still.last;
         };
-        if (std::ranges::none_of(kStillRows, holdsRow)) area.Object_Effect(rows[row]);
+        // One that has not been stopped still breathes from an earlier turn.
+        const bool isAtRest = rows[row]->runningActionCount() == 0;
+        if (isAtRest && std::ranges::none_of(kStillRows, holdsRow)) area.Object_Effect(rows[row]);
     }
 }
 
