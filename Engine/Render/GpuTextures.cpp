@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 32 << 20;
+constexpr std::size_t kBudgetBytes = 26 << 20;
 constexpr int kLevelCount = 4;  // any smaller, and an atlas's pictures would run into each other
 // Linear filtering skips no pixel until a picture is shrunk to half on each side.
 constexpr float kMostShrinking = 4;
