@@ -22,7 +22,7 @@ PLAY_BUTTON = (375, 270)
 READ_BAR = (512, 443)
 PAGE_CORNER = (960, 75)
 CAT = (275, 240)
-FIRST_EGG = (345, 715)
+FIRST_EGG = (345, 717)
 
 
 def eventually(condition, retry=lambda: None, seconds=120) -> bool:
@@ -135,9 +135,9 @@ class WindowTest(unittest.TestCase):
         self.assertTrue(eventually(lambda: self.has_played("Number_1.mp3", opened)))
         self.assertFalse(self.has_played("Cat tap.mp3", opened))
 
-        # The panel is dark where the pale egg comes to lie.
-        self.assertTrue(eventually(lambda: self.blue_at(FIRST_EGG) < 120))
-        self.assertTrue(eventually(lambda: self.blue_at(FIRST_EGG) > 180, retry=lambda: self.click(CAT)))
+        # The empty place is straw-coloured, unlike the sky before it and the white egg after.
+        self.assertTrue(eventually(lambda: self.blue_at(FIRST_EGG) < 190))
+        self.assertTrue(eventually(lambda: self.blue_at(FIRST_EGG) > 210, retry=lambda: self.click(CAT)))
         self.assertTrue(eventually(lambda: self.has_played("Cat tap.mp3", opened)))
         self.assertNotIn("error:", self.log())
 
