@@ -37,14 +37,21 @@ void buildField(const Round& round) {
 }
 
 // From wherever it is: a tap may have lifted it. It is busy on the way, where another would leave it half open.
-void slideGate(PlayArea& area, Vec2 offset, float seconds) {
+void slideGate(PlayArea& area, Vec2 offset) {
     const auto scenery = area.scenery(kPen);
     settleAt(scenery[kGateRow], OPACITY_BUSY);
-    scenery[kGateRow]->run(sequence(moveTo(seconds, Vec2(scenery.record(kGateRow).position) + offset), fadeIn(0)));
+    scenery[kGateRow]->run(sequence(moveTo(0.3f, Vec2(scenery.record(kGateRow).position) + offset), fadeIn(0)));
 }
 
 void emptyPen(const Round& round) {
-    slideGate(round.area, kGateOpen, round.isOpen ? 0.3f : 0);
+    if (round.isOpen) {
+        slideGate(round.area, kGateOpen);
+    } else {
+        // Not by an action, which the end of a page turn would stop.
+        const auto scenery = round.area.scenery(kPen);
+        settleAt(scenery[kGateRow], OPACITY_IDLE);
+        scenery.putInPlace(kGateRow);
+    }
     round.area.Move_UsedPenSlots = {};
 }
 
@@ -53,7 +60,7 @@ void buildPage(const Round& round, Page page) {
 }
 
 void leave(PlayArea& area, Side /*lastAnswer*/) {
-    slideGate(area, kGateShut, 0.3f);
+    slideGate(area, kGateShut);
     for (Skeleton* animal : area.characters(kField)) {
         animal->run(sequence(delay(1), scaleTo(0.3f, 0), fadeOut(0.5f), stayAway(animal)));
     }
