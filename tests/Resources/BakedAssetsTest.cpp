@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 
 #include "Audio/SoundCard.h"
 #include "Render/Font.h"
@@ -90,12 +89,13 @@ TEST_F(BakedAssets, SoundsAreNeitherSilentNorClipped) {
 }
 
 TEST_F(BakedAssets, SpokenLinesEndWithinTheirSlots) {
-    const std::regex fileAndSlot(R"((.*\.mp3) *\| *([0-9.]+) *\|.*)");
     for (const std::string& line : sourceLines("sounds/narration.txt")) {
-        std::smatch fields;
-        ASSERT_TRUE(std::regex_match(line, fields, fileAndSlot)) << line;
-        const auto samples = decodeSound(files().assetPath(fields.str(1)));
-        EXPECT_THAT(samples.size() / 2.0 / kSampleRate, AllOf(Gt(0.2), Le(std::stod(fields[2])))) << line;
+        const auto bar = line.find(" |");
+        ASSERT_NE(bar, std::string::npos) << line;
+        const std::string file = line.substr(0, line.find_last_not_of(' ', bar) + 1);
+        const double slot = std::stod(line.substr(bar + 2));
+        const auto samples = decodeSound(files().assetPath(file));
+        EXPECT_THAT(samples.size() / 2.0 / kSampleRate, AllOf(Gt(0.2), Le(slot))) << line;
     }
 }
 
