@@ -39,7 +39,8 @@ void startBreathing(PlayArea& area, Side side) {
 void narrate(PlayArea& area) {
     const int view = area.CurrentView;
     if (isNumberView(view)) {
-        area.holdVoiceFor(area.isTurnForward ? 4 : 2);
+        // Until the page has been named, which ends 3.8 s from now, whichever way the leaf turned.
+        area.holdVoiceFor(4);
         area.run(sequence(delay(2), area.sayPageAnimals()));
     } else if (view == VIEW_ALL_TEN) {
         area.run(sequence(delay(1), sound("YOU HAVE GOT ALL 10 PERFECTLY.mp3", 3)));

@@ -17,6 +17,10 @@ protected:
         tapOn(characters(Side::Right)[0]);
         waitForTouch();
     }
+    void interrupt() {
+        tap(area().BigNumberSprite);
+        tapFarmer();
+    }
     // Past the page's own narration.
     void openQuietlyAt(int page) {
         openAt(page);
@@ -25,13 +29,30 @@ protected:
     }
 };
 
-TEST_F(Narrator, NamesThePageOnArrivalAndLetsNobodyInterrupt) {
-    openAt(3);
-    wait(0.5);
-    tap(area().BigNumberSprite);
-    tapFarmer();
-    wait(3);
-    EXPECT_THAT(takeSounds(), ElementsAre("Number_3.mp3", "Number_3_Animal.mp3"));
+TEST_F(Narrator, NamesThePageOnArrivalFromEitherSideAndLetsNobodyInterrupt) {
+    const std::function<void()> arrivals[] = {[&] { openAt(3); },
+                                              [&] {
+                                                  openQuietlyAt(4);
+                                                  turn(Side::Left);
+                                              }};
+    for (const auto& arrive : arrivals) {
+        launch();
+        arrive();
+        std::vector<std::string> heard;
+        const auto listen = [&] {
+            std::ranges::copy(takeSounds(), std::back_inserter(heard));
+            return !heard.empty();
+        };
+        // Before the page is named, and over each of its two lines.
+        interrupt();
+        ASSERT_TRUE(waitUntil(listen, 3));
+        interrupt();
+        wait(0.8);
+        interrupt();
+        wait(3);
+        listen();
+        EXPECT_THAT(heard, ElementsAre("Number_3.mp3", "Number_3_Animal.mp3"));
+    }
 }
 
 TEST_F(Narrator, TheFarmerFinishesOneSentenceBeforeTheNext) {
