@@ -42,8 +42,10 @@ void launch(PlayArea& area, Side side) {
 void hideSpotted(PlayArea& area, Page page, int row) {
     Skeleton* runner = area.characters(page)[row];
     runner->setTag(0);
-    restart(runner, sequence(delay(0.2f), page.isLeft() ? shrinkAway(0.3f) : fadeOut(0)));
-    runningOn(area, page.side)[row - page.firstAnimal()] = false;
+    // It may run again once it is out of sight. A run sent out sooner would cut its going short.
+    restart(runner,
+            sequence(delay(0.2f), page.isLeft() ? shrinkAway(0.3f) : fadeOut(0),
+                     call([&isRunning = runningOn(area, page.side)[row - page.firstAnimal()]] { isRunning = false; })));
 }
 
 void runOn(PlayArea& area, Skeleton* runner) {

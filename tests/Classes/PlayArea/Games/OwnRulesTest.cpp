@@ -130,6 +130,24 @@ TEST_F(Games, ASpotRunnerStillAnswersAfterTheLeafWasLiftedAndLetGo) {
     EXPECT_EQ(status().counted, 1);
 }
 
+TEST_F(Games, ASpottedRunnerGoesOutOfSightBeforeItRunsAgain) {
+    openGame(GAME_SPOT);
+    const auto [runner, point] = waitToSee();
+    tap(point);
+    const auto sendOutAll = [] {
+        for (std::size_t each = 0; each < BushAnimalKinds.size(); ++each) {
+            area().Spot_CharLeft_In();
+            area().Spot_CharRight_In();
+        }
+    };
+    sendOutAll();
+    EXPECT_EQ(runner->opacity(), OPACITY_COUNTED);
+    wait(0.6);
+    EXPECT_EQ(runner->opacity(), OPACITY_HIDDEN);
+    sendOutAll();
+    EXPECT_EQ(runner->tag(), TAG_PAT_SPOT_TARGET);
+}
+
 TEST_F(Games, RubbingSoundsAndFoamsOnlyWhileMudComesOff) {
     openGame(GAME_CLEAN);
     const auto [animal, point] = waitToSee();
