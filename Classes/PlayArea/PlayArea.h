@@ -259,6 +259,7 @@ public:
     void Remove_Exra_Buble_Particle();
 
     bool isRoundWon = false;
+    bool isQuestionDue = false;  // a round came while its page was lifted, and asks once the page lies open again
     int Counting_TargetCount = 0, Catch_TargetCount = 0, Find_TargetCount = 0, Move_TargetCount = 0,
         Pat_TargetCount = 0, Spot_TargetCount = 0, Clean_TargetCount = 0;
     int Counting_TargetKind = 0, Catch_TargetKind = 0, Find_TargetKind = 0, Move_TargetKind = 0, Pat_TargetKind = 0,

@@ -39,8 +39,11 @@ Round drawRound(PlayArea& area, const Game& game) {
 void startPlaying(PlayArea& area, const Game& game) {
     area.CountedItems = 0;
     area.fadeCountOut();
-    // While its page is turning, the round waits to be shown by the completion, if the page comes back.
-    if (area.isAllPopupsHidden) return;
+    // While its page is turning, the round waits to be shown and asked by the completion, if the page comes back.
+    if (area.isAllPopupsHidden) {
+        area.isQuestionDue = true;
+        return;
+    }
     area.Top_Panel_In();
     area.BigNumberSprite->setTexture(numberPicture(area.target()));
     area.showPopup(game);

@@ -68,6 +68,7 @@ void changeView(PlayArea& area) {
     area.Reset_PlayArea(area.PreviousView);
     area.CountedItems = 0;
     area.PreviousView = area.CurrentView;
+    area.isQuestionDue = false;
     narrate(area);
     if (area.CurrentView == VIEW_CATCH) paceFarmer(area);
 
@@ -96,6 +97,7 @@ void bringOverlaysIn(PlayArea& area) {
     if (const Game* game = gameOn(view)) {
         area.showPopup(*game);
         game->startTimers(area);
+        if (std::exchange(area.isQuestionDue, false)) area.askQuestion(*game, game->question.secondsInPlay);
     } else {
         area.Idle_Farmer_Popup_In();
     }

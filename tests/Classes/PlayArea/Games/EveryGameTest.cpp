@@ -249,6 +249,26 @@ TEST_P(EveryGame, AQuestionAboutCatsEndsInThePluralOnArrivalAndInPlay) {
     expectTheQuestion();
 }
 
+TEST_P(EveryGame, ARoundThatComesWhileItsPageIsLiftedAsksOnceThePageFallsBack) {
+    const Game& played = game(GameNumber(expected.number));
+    openGame(expected.number);
+    wait(5);
+    const Vec2 from = grab(Side::Right);
+    slide(from, from + Vec2(-200, 0), 5);
+    // As the round after a star comes.
+    (area().*played.members.generateAfterStar)();
+    takeSounds();
+    player->up(from + Vec2(-200, 0));
+    wait(5);
+
+    auto words = takeSounds();
+    std::erase(words, "character pop up beside tree.mp3");
+    std::vector<std::string> question{played.question.voice, numberVoice(status().target), pluralVoice(askedKind())};
+    if (played.question.closingVoice) question.emplace_back(played.question.closingVoice);
+    EXPECT_EQ(words, question);
+    EXPECT_TRUE((area().*played.members.popup)->isVisible());
+}
+
 class GameWithOtherKinds : public EveryGame {};
 
 TEST_P(GameWithOtherKinds, AWrongAnswerGetsItsOwnFeedbackAndNeverCounts) {
