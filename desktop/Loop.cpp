@@ -32,6 +32,7 @@ private:
     void playFrame() {
         for (int due = pacer_.takeDueTicks(Pacer::Clock::now()); due > 0; --due) runtime_.tick();
         window_.show(director().drawList());
+        window_.prepare(director().hiddenDrawList());
         java_.afterFrame();
         std::this_thread::sleep_until(pacer_.nextTick());
     }

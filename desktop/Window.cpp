@@ -84,10 +84,20 @@ Window::Window(const engine::GlAttributes& attributes, bool fullscreen, const st
 Window::~Window() = default;
 
 void Window::show(const engine::DrawList& list) {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.x, &pixels.y);
+    const glm::ivec2 pixels = drawableSize();
     parts_->renderer->draw(list, pixels.x, pixels.y);
     SDL_GL_SwapWindow(parts_->window.get());
+}
+
+void Window::prepare(const engine::DrawList& list) {
+    const glm::ivec2 pixels = drawableSize();
+    parts_->renderer->prepare(list, pixels.x, pixels.y);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.x, &pixels.y);
+    return pixels;
 }
 
 engine::Renderer& Window::renderer() {

@@ -17,12 +17,16 @@ public:
     ~Window();
 
     void show(const engine::DrawList& list);
+    // Readies a picture of what is to be shown soon, between frames.
+    void prepare(const engine::DrawList& list);
     engine::Renderer& renderer();
     // From the coordinates of mouse events.
     engine::Vec2 toDesignSpace(int x, int y) const;
 
 private:
     struct Parts;
+
+    glm::ivec2 drawableSize() const;
 
     std::unique_ptr<Parts> parts_;
 };

@@ -50,6 +50,10 @@ GpuTextures::~GpuTextures() {
 }
 
 const GpuTextures::Level* GpuTextures::use(const Texture& texture, float pixelCount) {
+    if (uploadsLeft_ && !copies_.contains(texture.identity())) {
+        if (*uploadsLeft_ == 0) return nullptr;
+        --*uploadsLeft_;
+    }
     const auto [entry, isNew] = copies_.try_emplace(texture.identity());
     auto& [levels, lastFrame] = entry->second;
     lastFrame = frame_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "Render/Coverage.h"
 #include "Render/Texture.h"
@@ -25,8 +26,10 @@ public:
     GpuTextures(const GpuTextures&) = delete;
     ~GpuTextures();
 
-    // The level that suits showing the whole of `texture` on `pixelCount` pixels; null for a broken picture.
+    // The level that suits showing the whole of `texture` on `pixelCount` pixels; null for a broken picture, and for
+    // one that is not on the GPU yet once the uploads that `limitUploads` allows have been made.
     const Level* use(const Texture& texture, float pixelCount);
+    void limitUploads(std::optional<int> count) { uploadsLeft_ = count; }
     // Frees the copies of textures that are gone.
     void endFrame();
 
@@ -48,6 +51,7 @@ private:
     Copies copies_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
+    std::optional<int> uploadsLeft_;
 };
 
 }  // namespace engine

@@ -176,6 +176,12 @@ Image Renderer::drawToImage(const DrawList& list, int width, int height) {
     return capture(width, height, [&] { draw(list, width, height); });
 }
 
+void Renderer::prepare(const DrawList& list, int width, int height) {
+    state_->textures.limitUploads(1);
+    Mesh::of(list, state_->textures, {width, height}, state_->culling);
+    state_->textures.limitUploads(std::nullopt);
+}
+
 void Renderer::writeRenderTargets() {
     for (const auto& entry : std::exchange(pendingRenderTargets(), {})) {
         const RenderTarget& target = entry.second;

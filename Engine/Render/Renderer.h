@@ -17,6 +17,9 @@ public:
     void draw(const DrawList& list, int width, int height);
     // The same frame, drawn aside and read back.
     Image drawToImage(const DrawList& list, int width, int height);
+    // Uploads the first picture, front to back, that drawing `list` would need and the GPU does not have yet. A few
+    // frames of this spread the cost of a scene's first showing.
+    void prepare(const DrawList& list, int width, int height);
     void writeRenderTargets();
 
     void setCulling(Culling culling);

@@ -40,6 +40,12 @@ const DrawList& Director::drawList() {
     return drawList_;
 }
 
+const DrawList& Director::hiddenDrawList() {
+    hiddenDrawList_.clear();
+    if (auto* transition = dynamic_cast<Transition*>(running_.get())) transition->renderHiddenIncoming(hiddenDrawList_);
+    return hiddenDrawList_;
+}
+
 void Director::changeScene() {
     const Ref<Scene> old = std::exchange(running_, std::exchange(next_, nullptr));
     if (auto* transition = dynamic_cast<Transition*>(running_.get())) {

@@ -30,6 +30,9 @@ public:
     void tick();
     // What the running scene shows now. Good until the next call or tick.
     const DrawList& drawList();
+    // What a transition is about to reveal, so that its pictures can be made ready; empty at other times. Good until
+    // the next call or tick.
+    const DrawList& hiddenDrawList();
 
 private:
     void changeScene();
@@ -39,6 +42,7 @@ private:
     bool isPaused_ = false;
     InputDispatcher input_;
     DrawList drawList_;
+    DrawList hiddenDrawList_;
 };
 
 Director& director();

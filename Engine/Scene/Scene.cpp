@@ -49,6 +49,12 @@ void Transition::render(DrawList& list) const {
     Scene::render(list);
 }
 
+void Transition::renderHiddenIncoming(DrawList& list) const {
+    if (incoming_->isVisible()) return;
+    for (const auto& child : incoming_->children()) child->visit(list, incoming_->toParent());
+    list.sortByGlobalZ(0);
+}
+
 void Transition::hideOutgoingShowIncoming() {
     if (outgoing_) outgoing_->setVisible(false);
     incoming_->setVisible(true);

@@ -37,6 +37,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void render(DrawList& list) const override;
+    // What the incoming scene will show once it is revealed; nothing while it is shown.
+    void renderHiddenIncoming(DrawList& list) const;
 
     Scene* incoming() const { return incoming_; }
     Scene* outgoing() const { return outgoing_; }

@@ -30,7 +30,8 @@ struct Desktop {
     double secondsToDraw() {
         const DrawList* list = nullptr;
         const double listing = secondsFor([&] { list = &director().drawList(); });
-        return listing + secondsToShow(*list);
+        const double showing = secondsToShow(*list);
+        return listing + showing + secondsFor([&] { window.prepare(director().hiddenDrawList()); });
     }
 
     desktop::Window window{GameApplication().glAttributes(), false, findAssetFolder() / "game_Icon.png"};

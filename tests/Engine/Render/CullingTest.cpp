@@ -109,4 +109,17 @@ TEST_F(Culled, ABookFillsTheWindowLittleMoreThanOnceAndCoveredLeavesAreNeverDeco
     EXPECT_LT(filled, 1.3 * window.area());
 }
 
+TEST_F(Culled, PreparingDecodesOnePictureAtATimeAndNoCoveredLeaf) {
+    addBook();
+    Renderer* renderer = gl.renderer();
+    ASSERT_TRUE(renderer);
+    constexpr int kSeen = 2 + 2 * (5 + 1) + 1;
+    for (int call = 1; call <= kSeen + 2; ++call) {
+        renderer->prepare(director().drawList(), 1024, 768);
+        EXPECT_EQ(paintCount, std::min(call, kSeen));
+    }
+    frame();
+    EXPECT_EQ(paintCount, kSeen);
+}
+
 }  // namespace

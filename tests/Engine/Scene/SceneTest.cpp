@@ -26,11 +26,13 @@ protected:
         sprite->setTag(letter);
         return sprite;
     }
-    static std::string drawn() {
+    static std::string lettersOf(const DrawList& list) {
         std::string letters;
-        for (const auto& item : director().drawList().items()) letters += static_cast<char>(item.node->tag());
+        for (const auto& item : list.items()) letters += static_cast<char>(item.node->tag());
         return letters;
     }
+    static std::string drawn() { return lettersOf(director().drawList()); }
+    static std::string hidden() { return lettersOf(director().hiddenDrawList()); }
 };
 
 TEST_F(Scenes, NodesDrawByLocalZThenArrivalThenGlobalZ) {
@@ -99,6 +101,23 @@ TEST_F(Scenes, ATransitionDrawsOverBothScenesAndTheIncomingOneRunsThroughout) {
     EXPECT_EQ(drawn(), "b");
     EXPECT_NEAR(arriving->position().x, 90, 1e-2);
     EXPECT_EQ(leaving->parent(), nullptr);
+}
+
+TEST_F(Scenes, WhatATransitionHidesIsListedApartUntilItShows) {
+    add(scene, 'a');
+    Scene* next = Scene::with(nullptr);
+    add(next, 'b');
+    add(next, 'c')->setGlobalZ(-1);
+    EXPECT_EQ(hidden(), "");
+    director().replaceScene(make<Cut>(next));
+    tick();
+    EXPECT_EQ(hidden(), "");
+    next->setVisible(false);
+    EXPECT_EQ(drawn(), "a");
+    EXPECT_EQ(hidden(), "cb");
+    wait(1);
+    EXPECT_EQ(drawn(), "cb");
+    EXPECT_EQ(hidden(), "");
 }
 
 TEST_F(Scenes, ATransitionEndsTheTouchAndDeliversNoInput) {
