@@ -74,10 +74,12 @@ void PlayArea::hidePopup(const Game& game) {
 }
 
 void PlayArea::askQuestion(const Game& game, float questionSeconds) {
+    const float closingSeconds = game.question.closingVoice ? 1.5f : 0;
+    holdVoiceFor(1 + questionSeconds + 0.9f + 1 + closingSeconds);
     std::vector<Action*> words{delay(1), sound(game.question.voice, questionSeconds),
                                sound(numberVoice(this->*game.members.targetCount), 0.9f),
                                sound(pluralVoice(this->*game.members.targetKind), 1)};
-    if (game.question.closingVoice) words.push_back(sound(game.question.closingVoice, 1.5f));
+    if (game.question.closingVoice) words.push_back(sound(game.question.closingVoice, closingSeconds));
     run(sequence(words));
 }
 

@@ -75,6 +75,7 @@ void PlayArea::Mini_Starts_In() {
         RemoveStarsButton->setVisible(true);
         restart(RemoveStarsButton, fadeIn(0.5f));
     } else {
+        holdVoiceFor(2.5f);
         MenuPageBubble->run(sequence(delay(0.5f), show(), sound("ENJOY MY COUNTING GAMES .mp3", 2)));
     }
     for (int game = 1; game <= kGameCount; ++game) {

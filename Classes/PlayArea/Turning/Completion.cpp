@@ -43,6 +43,7 @@ void narrate(PlayArea& area) {
         area.holdVoiceFor(4);
         area.run(sequence(delay(2), area.sayPageAnimals()));
     } else if (view == VIEW_ALL_TEN) {
+        area.holdVoiceFor(4);
         area.run(sequence(delay(1), sound("YOU HAVE GOT ALL 10 PERFECTLY.mp3", 3)));
     } else if (const Game* game = gameOn(view)) {
         area.askQuestion(*game, game->question.secondsOnArrival);

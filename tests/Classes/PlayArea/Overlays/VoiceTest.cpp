@@ -55,6 +55,18 @@ TEST_F(Narrator, NamesThePageOnArrivalFromEitherSideAndLetsNobodyInterrupt) {
     }
 }
 
+TEST_F(Narrator, NoTapTalksOverWhatHeSaysOnArrival) {
+    for (const int view : {VIEW_ALL_TEN, VIEW_GAME_MENU, VIEW_COUNTING, VIEW_MOVE}) {
+        SCOPED_TRACE(view);
+        launch();
+        openAt(view);
+        wait(1.5);
+        takeSounds();
+        tapFarmer();
+        EXPECT_THAT(takeSounds(), Not(Contains(StartsWith("Farmer_Sentence_"))));
+    }
+}
+
 TEST_F(Narrator, TheFarmerFinishesOneSentenceBeforeTheNext) {
     openAt(VIEW_GAME_MENU);
     wait(3);

@@ -62,6 +62,7 @@ TEST_F(Carrying, TheBubbleOfTheNumberPagesSurvivesATripOfTheFarmerElsewhere) {
 
 TEST_F(Carrying, ThePacingFarmerOfTheCatchGameOnlyTalks) {
     openAt(VIEW_CATCH);
+    ASSERT_TRUE(waitUntil([&] { return !area().isVoiceBusy; }, 6));
     player->down(exposedPointOf(characters(Side::Right)[0]).value());
     EXPECT_THAT(takeSounds(), Contains(StartsWith("Farmer_Sentence_")));
     EXPECT_EQ(area().DragMode, DRAG_NONE);
