@@ -74,12 +74,17 @@ void PlayArea::hidePopup(const Game& game) {
 }
 
 void PlayArea::askQuestion(const Game& game, float questionSeconds) {
-    const float closingSeconds = game.question.closingVoice ? 1.5f : 0;
-    holdVoiceFor(1 + questionSeconds + 0.9f + 1 + closingSeconds);
-    std::vector<Action*> words{delay(1), sound(game.question.voice, questionSeconds),
-                               sound(numberVoice(this->*game.members.targetCount), 0.9f),
-                               sound(pluralVoice(this->*game.members.targetKind), 1)};
-    if (game.question.closingVoice) words.push_back(sound(game.question.closingVoice, closingSeconds));
+    std::vector<std::pair<std::string, float>> lines{{game.question.voice, questionSeconds},
+                                                     {numberVoice(this->*game.members.targetCount), 0.9f},
+                                                     {pluralVoice(this->*game.members.targetKind), 1}};
+    if (game.question.closingVoice) lines.emplace_back(game.question.closingVoice, 1.5f);
+    float seconds = 1;
+    std::vector<Action*> words{delay(seconds)};
+    for (const auto& [voice, length] : lines) {
+        words.push_back(sound(voice, length));
+        seconds += length;
+    }
+    holdVoiceFor(seconds);
     run(sequence(words));
 }
 
