@@ -1,11 +1,13 @@
 #include "App/Sounds.h"
 
 #include "App/Globals.h"
-#include "Audio/Audio.h"
 
 namespace book {
+namespace {
 
-using engine::audio;
+constexpr float kClickSeconds = 0.25f;
+
+}  // namespace
 
 void playClick() {
     audio().playEffect("otherbutton.mp3");
@@ -17,10 +19,15 @@ void toggleMusic() {
     audio().setMusicVolume(music ? 1 : 0);
 }
 
-void toggleEffects() {
-    playClick();
+void toggleEffects(Node& button) {
     effects = !effects;
-    audio().setEffectsVolume(effects ? 1 : 0);
+    if (effects) {
+        audio().setEffectsVolume(1);
+        return;
+    }
+    playClick();
+    // As it is then: a second tap may have turned them on again.
+    button.run(sequence(delay(kClickSeconds), call([] { audio().setEffectsVolume(effects ? 1 : 0); })));
 }
 
 }  // namespace book

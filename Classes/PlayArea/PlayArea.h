@@ -55,6 +55,8 @@ public:
     void Reset_PlayArea(int view);
     void Object_Effect(Node* node);
     void StopAll_ObjectEffect();
+    // Scenery of the open spread that stands still starts to breathe, but for what lies on the ground.
+    void breatheOpenSpread();
     Vec4 tavik(Vec3 window) const;
     Vec2 transformPointtavik(Vec2 window) const;
 
@@ -131,6 +133,8 @@ public:
     // The words of a number page's bubble: "three dogs".
     Action* sayPageAnimals() const;
     void View_End_Vocal();
+    // Stops the page's narration on arrival, said or still to come.
+    void hushArrivalNarration();
     void Sound_Other_Objects(int type);
     void Wrong_Appriciation();
     void createFarmerBubbles();
@@ -169,6 +173,7 @@ public:
     std::array<Sprite*, 3> CloudSprites{};
     ParticleSystem* RainParticle{};
     SoundId RainSoundId = 0, VoiceSoundId = 0;
+    Ref<Action> ArrivalNarration;
     bool isCloudOut = false, isVoiceBusy = false;
     Skeleton* FarmerSkeleton{};  // carried in place of the page's own Farmer
     Sprite *FarmerDragBubble{}, *FarmerDragBubbleIcon{}, *FarmerIdleBubble{}, *FarmerIdleBubbleIcon{};
@@ -196,6 +201,11 @@ public:
     bool tapScenery(Page page, std::optional<PageObject> drawn);
     bool sceneryReacts(Page page, int row) const;
     void tapNumberPageAnimal(Page page, int row);
+    // Ends what a finale of the open page still had to do: its voices and noises, its arrow and its touch pause. The
+    // page's nodes are left to `Reset_PlayArea`.
+    void cutFinaleShort();
+    // Ends every action, timer and sound of the book, which is being left.
+    void fallSilent();
 
     void pickUpFarmer(Page page);
     void pickUpNumber();

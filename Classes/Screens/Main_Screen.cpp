@@ -147,6 +147,8 @@ void Main_Screen::Create_Buttons() {
     // There is only English to choose.
     Buttons[kLanguageButton]->setScale(0);
     showSwitches();
+    // In case the book was left before the click of its switch had been heard.
+    if (!effects) audio().setEffectsVolume(0);
 }
 
 void Main_Screen::showSwitches() {

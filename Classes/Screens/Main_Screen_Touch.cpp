@@ -143,7 +143,7 @@ void Main_Screen::tapButtons() {
             button->run(sequence(press(), call([this] { Multi_Open(); })));
             return;
         case kMusicButton: toggleMusic(); break;
-        case kEffectsButton: toggleEffects(); break;
+        case kEffectsButton: toggleEffects(*button); break;
     }
     showSwitches();
     button->run(press());

@@ -1,4 +1,5 @@
 #include "App/Globals.h"
+#include "PlayArea/Book/NamedRows.h"
 #include "PlayArea/Overlays/Widgets.h"
 #include "PlayArea/PlayArea.h"
 
@@ -75,7 +76,9 @@ void PlayArea::Create_BookPage() {
     }
 
     AllTenStarParticle = ParticleSystem::create("Level_10_Particle_Star.plist");
-    AllTenStarParticle->setPosition({100, 230});
+    // Over the games icon.
+    const Page allTen = Page::of(VIEW_ALL_TEN, Side::Right);
+    AllTenStarParticle->setPosition(Vec2(scenery(allTen).record(kGamesIconRow).position) + Vec2(0, 70));
     AllTenStarParticle->setRotation3D(leaningBack(Side::Right));
     AllTenStarParticle->stopSystem();
     LeafSprites[Page::of(VIEW_ALL_TEN, Side::Right).leaf]->addChild(AllTenStarParticle, 9);

@@ -6,8 +6,7 @@ namespace {
 
 // For the pages whose finale scales the animals, and may be cut short while it does.
 std::optional<float> restoredScale(int view) {
-    if (view == kRabbitPage) return 1;
-    if (view == kDuckPage || view == kPigPage || view == kSheepPage) return kPoppedUp;
+    if (view == kDuckPage || view == kPigPage || view == kRabbitPage || view == kSheepPage) return kPoppedUp;
     return std::nullopt;
 }
 
@@ -30,21 +29,15 @@ void PlayArea::Reset_PlayArea(int view) {
         const Page page = Page::of(view, side);
         Sprite* leaf = LeafSprites[page.leaf];
         restore(characters(page), page.firstAnimal(), leaf, restoredScale(view));
-        for (Skeleton* animal : characters(page).from(page.firstAnimal())) {
-            animal->setAnimation(kTrack, view == kEggPage ? "Idle" : "Idle_EB", true);
-        }
-        if (view == kRabbitPage) restore(scenery(page), firstCarrotRow(side), leaf, restoredScale(view));
+        for (Skeleton* animal : characters(page).from(page.firstAnimal()))
+            animal->setAnimation(kTrack, "Idle_EB", true);
+        // A finale may have moved, hidden, flattened or reordered any picture of its page.
+        restore(scenery(page), 0, leaf, kPoppedUp);
     }
+    if (view != CurrentView) return;
     // After a replay the chicks are eggs again. When the page is left, the next one names its own animals.
-    if (view == CurrentView) nameAnimalsInBubbles();
-    const auto props = scenery(Page::of(view, Side::Right));
-    if (view == kHorsePage) {
-        props[kWaterTubRow]->setPosition3D(props.record(kWaterTubRow).position);
-        props[kWaterTubRow]->setOpacity(OPACITY_HIDDEN);
-    } else if (view == kSheepPage) {
-        props[kTrampolineRow]->stopAllActions();
-        props[kTrampolineRow]->setScale(kPoppedUp);
-    }
+    nameAnimalsInBubbles();
+    breatheOpenSpread();
 }
 
 }  // namespace book

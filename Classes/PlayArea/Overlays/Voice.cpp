@@ -39,6 +39,10 @@ void PlayArea::Farmer_Sentence() {
     VoiceSoundId = audio().playEffect(fmt::format("Farmer_Sentence_{}.mp3", 1 + randomBelow(kFarmerSentences)));
 }
 
+void PlayArea::hushArrivalNarration() {
+    if (ArrivalNarration && ArrivalNarration->isRunning()) ArrivalNarration->stop();
+}
+
 void PlayArea::View_End_Vocal() {
     if (!isNumberView(CurrentView)) return;
     takeTheVoice(*this);

@@ -36,22 +36,23 @@ void tapGear(PlayArea& area) {
 }
 
 void clickAndLeave(PlayArea& area) {
-    area.NextPageArrow->setOpacity(OPACITY_HIDDEN);
+    area.cutFinaleShort();
     area.closeTouch();
-    audio().stopAllEffects();
     area.TapSound();
 }
 
 // To the contents from a number page, to the menu from a game, and to the home screen from anywhere else.
 void goBack(PlayArea& area) {
-    clickAndLeave(area);
     const int view = area.CurrentView;
     if (isNumberView(view) || isGameView(view)) {
+        clickAndLeave(area);
         const int index = isNumberView(view) ? VIEW_CONTENTS : VIEW_GAME_MENU;
         area.Hide_All_Popup();
         area.Prev_Jump(area.openPage(Side::Left).leaf, Page::of(index, Side::Right).leaf);
         return;
     }
+    area.fallSilent();
+    clickAndLeave(area);
     area.HomeButton->run(buttonPress(area.HomeButton));
     // On the layer, where the column's fade-in cannot stop it.
     area.run(sequence(delay(0.4f), call([&area] { area.Navigate_To_MainScreen(); })));
@@ -65,16 +66,17 @@ void goToNextPage(PlayArea& area) {
     area.Next_Jump(leaf, leaf);
 }
 
-void flipSwitch(PlayArea& area, Sprite* button, void (*toggle)()) {
+template <class Toggle>
+void flipSwitch(PlayArea& area, Sprite* button, Toggle toggle) {
     button->run(buttonPress(button));
     toggle();
     area.showSoundSwitches();
 }
 
 void replay(PlayArea& area) {
-    audio().stopAllEffects();
+    area.cutFinaleShort();
     area.TapSound();
-    area.TouchOff();
+    area.closeTouch();
     area.ReplayButton->setOpacity(OPACITY_COUNTED);
     area.ReplayButton->run(buttonPress(area.ReplayButton));
     area.Action_FadeInOut();
@@ -117,7 +119,7 @@ bool PlayArea::tapButtons() {
     } else if (isStillAndTouched(*this, ShareButton)) {
         captureForSharing();
     } else if (isStillAndTouched(*this, EffectsButton)) {
-        flipSwitch(*this, EffectsButton, toggleEffects);
+        flipSwitch(*this, EffectsButton, [this] { toggleEffects(*EffectsButton); });
     } else if (isStillAndTouched(*this, MusicButton)) {
         flipSwitch(*this, MusicButton, toggleMusic);
     } else if (isActiveAndTouched(*this, NextPageArrow)) {

@@ -56,6 +56,8 @@ void PlayArea::tapNumberPageAnimal(Page page, int row) {
     if (CountedItems == CurrentView) {
         tapOnFinishedPage(animal, CurrentView);
     } else if (animal->opacity() == OPACITY_IDLE) {
+        // The child counts aloud now, and only their own numbers may be heard until the last.
+        hushArrivalNarration();
         animal->setOpacity(OPACITY_COUNTED);
         countOne();
         audio().playEffect(numberPage.firstTapSound ? numberPage.firstTapSound : tapSoundOf(CurrentView - 1));

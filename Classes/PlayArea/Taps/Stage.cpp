@@ -2,6 +2,22 @@
 
 namespace book {
 
+void PlayArea::cutFinaleShort() {
+    // The layer's own actions are the finale's voices and noises.
+    stopAllActions();
+    unschedule(&PlayArea::View_End_Vocal);
+    unschedule(&PlayArea::Reset_Voice);
+    Reset_Voice();
+    audio().stopAllEffects();
+    NextPageArrow->setOpacity(OPACITY_HIDDEN);
+    pulseNextPageArrow();
+}
+
+void PlayArea::fallSilent() {
+    cleanUp();
+    audio().stopAllEffects();
+}
+
 std::vector<Skeleton*> Stage::animals() const {
     std::vector<Skeleton*> found;
     for (const Side side : kSides) {

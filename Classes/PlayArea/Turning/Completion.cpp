@@ -1,47 +1,16 @@
-#include <algorithm>
-
 #include "PlayArea/Book/NamedRows.h"
 #include "PlayArea/PlayArea.h"
 
 namespace book {
 namespace {
 
-// Scenery that lies on the ground or is built on it does not breathe.
-struct StillRows {
-    int view;
-    Side side;
-    int first;
-    int last;
-};
-
-constexpr StillRows kStillRows[] = {
-    {4, Side::Right, 1, 1}, {5, Side::Right, 1, 1},  {6, Side::Right, 1, 1}, {6, Side::Left, 1, 1},
-    {8, Side::Left, 1, 2},  {9, Side::Right, 2, 7},  {9, Side::Left, 3, 9},  {10, Side::Right, 2, 3},
-    {10, Side::Left, 1, 1}, {13, Side::Right, 1, 1}, {13, Side::Left, 1, 1}, {16, Side::Right, 1, 3},
-    {16, Side::Left, 3, 3}, {18, Side::Right, 0, 0}, {18, Side::Left, 0, 0}, {19, Side::Right, 1, 1},
-    {19, Side::Left, 1, 2},
-};
-
-void startBreathing(PlayArea& area, Side side) {
-    const Page page = area.openPage(side);
-    if (!page.exists()) return;
-    const auto rows = area.scenery(page);
-    for (int row = 0; row < rows.size(); ++row) {
-        const auto holdsRow = [&](const StillRows& still) {
-            return still.view == area.CurrentView && still.side == side && row >= still.first && row <= still.last;
-        };
-        // One that has not been stopped still breathes from an earlier turn.
-        const bool isAtRest = rows[row]->runningActionCount() == 0;
-        if (isAtRest && std::ranges::none_of(kStillRows, holdsRow)) area.Object_Effect(rows[row]);
-    }
-}
-
 void narrate(PlayArea& area) {
     const int view = area.CurrentView;
     if (isNumberView(view)) {
         // Until the page has been named, which ends 3.8 s from now, whichever way the leaf turned.
         area.holdVoiceFor(4);
-        area.run(sequence(delay(2), area.sayPageAnimals()));
+        area.ArrivalNarration = sequence(delay(2), area.sayPageAnimals());
+        area.run(area.ArrivalNarration);
     } else if (view == VIEW_ALL_TEN) {
         area.holdVoiceFor(4);
         area.run(sequence(delay(1), sound("YOU HAVE GOT ALL 10 PERFECTLY.mp3", 3)));
@@ -61,11 +30,8 @@ void paceFarmer(PlayArea& area) {
 }
 
 void changeView(PlayArea& area) {
-    area.NextPageArrow->setOpacity(OPACITY_HIDDEN);
-    area.pulseNextPageArrow();
+    area.cutFinaleShort();
     area.ReplayButton->setOpacity(OPACITY_HIDDEN);
-    area.stopAllActions();
-    audio().stopAllEffects();
     area.Reset_PlayArea(area.PreviousView);
     area.CountedItems = 0;
     area.PreviousView = area.CurrentView;
@@ -129,8 +95,7 @@ void PlayArea::completeTurn() {
     if (isTurnForward) StopAll_ObjectEffect();
     // They would only flash on a page that a run passes.
     if (!isRunning || JumpCurrentLeaf == JumpTargetLeaf) bringOverlaysIn(*this);
-    startBreathing(*this, Side::Right);
-    startBreathing(*this, Side::Left);
+    breatheOpenSpread();
     Show_Smoke();
     if (CurrentView == VIEW_ALL_TEN) pulseGamesIcon(*this);
     if (!isRunning) Show_Setting();

@@ -38,7 +38,7 @@ void PlayArea::onKeyReleased(Key /*key*/) {
         return;
     }
     TouchOff();
-    audio().stopAllEffects();
+    fallSilent();
     Navigate_To_MainScreen();
     logInfo("onKeyReleased ");
 }

@@ -78,8 +78,13 @@ void PlayArea::scalePopUps() {
     scaleFacingPage(*this, {Side::Right, leaf - 1}, rising);
     scaleFacingPage(*this, covered, falling);
 
-    if (back == Page::of(VIEW_NUMBER_FIRST, Side::Left)) {
+    // The first page's dog and cat stand 0.1 taller than the rest, whichever leaf uncovers them.
+    const Page firstPage = Page::of(VIEW_NUMBER_FIRST, Side::Left);
+    if (back == firstPage) {
         for (Skeleton* animal : characters(back)) animal->setScale(turned - 0.07f);
+    }
+    if (covered == firstPage) {
+        for (Skeleton* animal : characters(covered)) animal->setScale(falling + 0.1f);
     }
     if (!covered.exists()) return;
     // These have moved on to the turning leaf's front.

@@ -1,5 +1,4 @@
 #include "App/Language.h"
-#include "App/Sounds.h"
 #include "support/BookTest.h"
 
 namespace book {
@@ -32,8 +31,9 @@ TEST_F(Lifecycle, TheLanguageIsTheStoredChoiceOrTheDevicesButJavaIsToldEnglish) 
 }
 
 TEST_F(Lifecycle, MusicAndEffectsAreOnAgainAtTheNextLaunch) {
-    toggleMusic();
-    toggleEffects();
+    reachHome();
+    tap(home()->Buttons[Main_Screen::kMusicButton]);
+    tap(home()->Buttons[Main_Screen::kEffectsButton]);
     launch();
     reachHome();
     EXPECT_EQ(audio().musicVolume(), 1);

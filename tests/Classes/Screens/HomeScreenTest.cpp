@@ -197,6 +197,12 @@ TEST_F(Farm, EachSwitchSilencesItsOwnSoundAndANewHomeScreenKeepsItOff) {
         tap(home()->Buttons[button]);
         EXPECT_THAT(takeSounds(), Contains("otherbutton.mp3"));
         EXPECT_TRUE(sees(off));
+        if (button == kEffectsButton) {
+            // The click that turns the effects off is heard to its end.
+            wait(0.2);
+            EXPECT_EQ(volumes(), Vec2(1, 1));
+            wait(0.1);
+        }
         EXPECT_EQ(volumes(), volumesWhileOff);
 
         director().replaceScene(Main_Screen::createScene());
@@ -205,9 +211,12 @@ TEST_F(Farm, EachSwitchSilencesItsOwnSoundAndANewHomeScreenKeepsItOff) {
         EXPECT_EQ(volumes(), volumesWhileOff);
         EXPECT_EQ(audio().music(), "MAIN SCREEN.mp3");
 
+        takeSounds();
         tap(home()->Buttons[button]);
         EXPECT_TRUE(sees(on));
         EXPECT_EQ(volumes(), Vec2(1, 1));
+        // Turned on, the effects were off for the click.
+        EXPECT_THAT(takeSounds(), Contains("otherbutton.mp3").Times(button == kMusicButton));
     }
 }
 

@@ -33,8 +33,13 @@ TEST_F(SettingsColumn, OpensAtTheBackCoverAndStaysOpen) {
 TEST_F(SettingsColumn, EachSwitchTurnsItsOwnVolumeAndIgnoresTapsWhilePressed) {
     const auto volumes = [] { return std::pair(audio().effectsVolume(), audio().musicVolume()); };
     openColumn();
+    takeSounds();
     tap(area().EffectsButton);
     tap(area().EffectsButton);
+    EXPECT_THAT(takeSounds(), ElementsAre("otherbutton.mp3"));
+    // Until its click has been heard.
+    EXPECT_THAT(volumes(), Pair(1, 1));
+    wait(0.3);
     EXPECT_THAT(volumes(), Pair(0, 1));
     tap(area().MusicButton);
     tap(area().MusicButton);
@@ -43,8 +48,10 @@ TEST_F(SettingsColumn, EachSwitchTurnsItsOwnVolumeAndIgnoresTapsWhilePressed) {
     EXPECT_EQ(audio().music(), "LEVEL SCREEN.mp3");
 
     wait(0.5);
+    takeSounds();
     tap(area().EffectsButton);
     EXPECT_THAT(volumes(), Pair(1, 0));
+    EXPECT_THAT(takeSounds(), Not(Contains("otherbutton.mp3")));
 
     tap(area().HomeButton);
     wait(1.5);

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "NumberPages.h"
 
 using namespace book;
@@ -63,4 +65,34 @@ TEST_F(NumberPageTest, AnEndNarrationThatComesDueOnAViewWithoutANumberStaysSilen
         wait(20);
         EXPECT_THAT(takeSounds(), Not(Contains(StartsWith(fmt::format("Number_{}", view())))));
     }
+}
+
+class CountingAtOnce : public NumberPageTest, public WithParamInterface<NumberPage> {};
+
+INSTANTIATE_TEST_SUITE_P(, CountingAtOnce, ValuesIn(kNumberPages), PrintToStringParamName());
+
+// The Farmer would name the page 2 s after it opens, in the middle of the child's count.
+TEST_P(CountingAtOnce, HearsOnlyTheirOwnNumbersAndThenTheFarmerNamesThePage) {
+    const int number = GetParam().number;
+    openAt(number);
+    const std::regex voice("Number_.*|CHICKS.mp3");
+    std::vector<std::string> heard;
+    const auto listen = [&] {
+        for (const auto& sound : takeSounds()) {
+            if (std::regex_match(sound, voice)) heard.push_back(sound);
+        }
+    };
+    std::vector<std::string> expected;
+    for (const Skeleton* animal : herd()) {
+        tapOn(animal);
+        listen();
+        wait(0.3);
+        expected.push_back(numberSound(static_cast<int>(expected.size()) + 1));
+    }
+    ASSERT_EQ(area().CountedItems, number);
+    wait(GetParam().narrationAfter + 3);
+    listen();
+    expected.push_back(numberSound(number));
+    expected.push_back(number == 5 ? "CHICKS.mp3" : fmt::format("Number_{}_Animal.mp3", number));
+    EXPECT_EQ(heard, expected);
 }

@@ -1,6 +1,8 @@
 #include "support/PlayTest.h"
 
 using namespace book;
+using testing::AnyOf;
+using testing::Each;
 
 namespace {
 
@@ -45,6 +47,21 @@ TEST_F(LeavingTheBook, InTheMiddleOfAFinaleOrARunOrWithAnAnimalInHandFreesIt) {
     openBook(START_GAMES);
     wait(2);
     expectFreedBy(back);
+}
+
+// Just before the Farmer names the page and the last sheep lands.
+TEST_F(LeavingTheBook, InTheMiddleOfAFinaleSilencesItAtOnce) {
+    const std::function<void()> ways[] = {[&] { player->back(); }, [&] { tap(area().HomeButton); }};
+    for (const auto& leave : ways) {
+        launch();
+        openAt(10);
+        for (const Skeleton* sheep : animals()) tapOn(sheep);
+        wait(16.9);
+        takeSounds();
+        leave();
+        wait(3);
+        EXPECT_THAT(takeSounds(), Each(AnyOf("otherbutton.mp3", "PEBBLEWICK.mp3", "MAIN SCREEN.mp3")));
+    }
 }
 
 }  // namespace
