@@ -76,12 +76,12 @@ void PlayArea::Create_BookPage() {
     }
 
     AllTenStarParticle = ParticleSystem::create("Level_10_Particle_Star.plist");
-    // Over the games icon.
+    // At the foot of the games icon.
     const Page allTen = Page::of(VIEW_ALL_TEN, Side::Right);
-    AllTenStarParticle->setPosition(Vec2(scenery(allTen).record(kGamesIconRow).position) + Vec2(0, 70));
+    AllTenStarParticle->setPosition(scenery(allTen).record(kGamesIconRow).position);
     AllTenStarParticle->setRotation3D(leaningBack(Side::Right));
     AllTenStarParticle->stopSystem();
-    LeafSprites[Page::of(VIEW_ALL_TEN, Side::Right).leaf]->addChild(AllTenStarParticle, 9);
+    LeafSprites[allTen.leaf]->addChild(AllTenStarParticle, 11);
 }
 
 Skeleton* PlayArea::makeCharacter(Page page, int row, const char* animation) {
