@@ -1,6 +1,8 @@
 #include "Render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "Render/Camera.h"
 #include "Render/Texture.h"
@@ -9,9 +11,19 @@
 namespace engine {
 namespace {
 
-bool isSolidAt(const Quad& quad, const Texture& texture, Vec2 window) {
+bool isQuadSolidAt(const Quad& quad, const Texture& texture, Vec2 window) {
     const auto hit = camera::pick(window, quad.origin, quad.across, quad.up);
     return hit && Rect{0, 0, 1, 1}.contains(*hit) && texture.isSolidAt(quad.uvAt(*hit));
+}
+
+using Tappable = DrawList::Tappable;
+
+const Tappable* ownerOf(const Node* drawn, std::span<const Tappable> tappables) {
+    for (const Node* node = drawn; node; node = node->parent()) {
+        const auto found = std::ranges::find(tappables, node, &Tappable::node);
+        if (found != tappables.end()) return &*found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -45,14 +57,45 @@ void DrawList::sortByGlobalZ(std::size_t first) {
     std::ranges::stable_sort(std::span(items_).subspan(first), {}, &Item::globalZ);
 }
 
+bool DrawList::isSolidAt(const Item& item, Vec2 window) const {
+    const auto isHit = [&](const Quad& quad) { return isQuadSolidAt(quad, *item.texture, window); };
+    return std::ranges::any_of(quads(item), isHit);
+}
+
 std::vector<const Node*> DrawList::nodesAt(Vec2 window, const std::function<bool(const Node*)>& matters) const {
     std::vector<const Node*> nodes;
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
         if (matters && !matters(item->node)) continue;
-        const auto isHit = [&](const Quad& quad) { return isSolidAt(quad, *item->texture, window); };
-        if (std::ranges::any_of(quads(*item), isHit)) nodes.push_back(item->node);
+        if (isSolidAt(*item, window)) nodes.push_back(item->node);
     }
     return nodes;
+}
+
+const Node* DrawList::frontAt(Vec2 window, const std::function<bool(const Node*)>& matters) const {
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if ((!matters || matters(item->node)) && isSolidAt(*item, window)) return item->node;
+    }
+    return nullptr;
+}
+
+const Node* DrawList::pick(Vec2 window, float reach, std::span<const Tappable> tappables,
+                           const std::function<bool(const Node*)>& hides) const {
+    if (const Tappable* onTop = ownerOf(frontAt(window, hides), tappables))
+        return onTop->answers ? onTop->node : nullptr;
+    // Rings of points a step apart, from the finger out.
+    constexpr float kStep = 3;
+    for (float radius = kStep; radius <= reach; radius += kStep) {
+        const int count = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / kStep));
+        const Tappable* nearest = nullptr;
+        for (int index = 0; index < count; ++index) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count);
+            const Vec2 point = window + radius * Vec2(std::cos(angle), std::sin(angle));
+            const Tappable* seen = ownerOf(frontAt(point, hides), tappables);
+            if (seen && seen->answers && (!nearest || seen < nearest)) nearest = seen;
+        }
+        if (nearest) return nearest->node;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -164,9 +164,10 @@ TEST_F(Farm, ACarriedCloudRainsAndDriftsBackWhenDropped) {
     EXPECT_EQ(cloud->localZ(), 1);
 }
 
-TEST_F(Farm, ACloudDoesNotShieldWhatIsBehindIt) {
+TEST_F(Farm, ACloudBehindTheTitleLeavesTheTapToIt) {
     holdCloudAt(middleOf(home()->Title));
-    EXPECT_THAT(takeSounds(), ElementsAre("otherbutton.mp3", "Rain.mp3", "PEBBLEWICK.mp3"));
+    EXPECT_THAT(takeSounds(), ElementsAre("PEBBLEWICK.mp3"));
+    EXPECT_EQ(home()->DragMode, DRAG_NONE);
 }
 
 TEST_F(Farm, ASecondFingerIsIgnoredAndTheBackgroundEndsTheRain) {

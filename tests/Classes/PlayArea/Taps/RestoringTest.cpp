@@ -85,6 +85,8 @@ TEST_P(Restoring, ByReplayInMidFinale) {
     reachMidFinale();
     // Putting the big number down brings the buttons back, and with them the replay.
     tap(area().BigNumberSprite);
+    // Until the number has flown home and gone back behind the buttons.
+    ASSERT_TRUE(waitUntil([] { return area().BigNumberSprite->opacity() == OPACITY_IDLE; }, 2));
     waitForTouch();
     replay();
     wait(page.arrowAfter);  // the arrow still comes, and shuts the gate for a moment
