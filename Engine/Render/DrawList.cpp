@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Render/Camera.h"
@@ -14,6 +15,19 @@ namespace {
 bool isQuadSolidAt(const Quad& quad, const Texture& texture, Vec2 window) {
     const auto hit = camera::pick(window, quad.origin, quad.across, quad.up);
     return hit && Rect{0, 0, 1, 1}.contains(*hit) && texture.isSolidAt(quad.uvAt(*hit));
+}
+
+// Whether the quad is drawn anywhere within `reach` of a window point. One that reaches behind the eye is taken to be.
+bool comesWithin(const Quad& quad, Vec2 window, float reach) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const auto drawn = camera::project(quad.at(corner));
+        if (!drawn) return true;
+        low = glm::min(low, *drawn);
+        high = glm::max(high, *drawn);
+    }
+    return window.x >= low.x - reach && window.x <= high.x + reach && window.y >= low.y - reach &&
+           window.y <= high.y + reach;
 }
 
 using Tappable = DrawList::Tappable;
@@ -82,6 +96,16 @@ const Node* DrawList::pick(Vec2 window, float reach, std::span<const Tappable> t
                            const std::function<bool(const Node*)>& hides) const {
     if (const Tappable* onTop = ownerOf(frontAt(window, hides), tappables))
         return onTop->answers ? onTop->node : nullptr;
+    // Only the pictures that come within reach are looked at again, front first.
+    std::vector<const Item*> near;
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        const auto isNear = [&](const Quad& quad) { return comesWithin(quad, window, reach); };
+        if ((!hides || hides(item->node)) && std::ranges::any_of(quads(*item), isNear)) near.push_back(&*item);
+    }
+    const auto seenAt = [&](Vec2 point) -> const Tappable* {
+        const auto found = std::ranges::find_if(near, [&](const Item* item) { return isSolidAt(*item, point); });
+        return found == near.end() ? nullptr : ownerOf((*found)->node, tappables);
+    };
     // Rings of points a step apart, from the finger out.
     constexpr float kStep = 3;
     for (float radius = kStep; radius <= reach; radius += kStep) {
@@ -89,8 +113,7 @@ const Node* DrawList::pick(Vec2 window, float reach, std::span<const Tappable> t
         const Tappable* nearest = nullptr;
         for (int index = 0; index < count; ++index) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count);
-            const Vec2 point = window + radius * Vec2(std::cos(angle), std::sin(angle));
-            const Tappable* seen = ownerOf(frontAt(point, hides), tappables);
+            const Tappable* seen = seenAt(window + radius * Vec2(std::cos(angle), std::sin(angle)));
             if (seen && seen->answers && (!nearest || seen < nearest)) nearest = seen;
         }
         if (nearest) return nearest->node;
