@@ -8,6 +8,7 @@
 
 #include "App/Drag.h"
 #include "App/Engine.h"
+#include "App/Finger.h"
 #include "PlayArea/Animals.h"
 #include "PlayArea/Book/PageRows.h"
 #include "PlayArea/Choreography.h"
@@ -192,9 +193,16 @@ public:
     Sprite *MenuIcon{}, *ReplayButton{}, *NextPageArrow{}, *IrisSprite{};
 
     // Taps/: dispatch, hit tests, buttons, pick-ups, scenery, number pages, settling.
-    bool isTouched(const Node* node) const { return node->boundingBox().contains(TouchPoint); }
-    // The topmost character, icon or reacting scenery of the open spread that is drawn under the finger.
+    // Whether the touch that began is meant for `node`.
+    bool isTouched(const Node* node) const { return node == TouchedNode; }
+    // All that can take a touch now, each with whether it answers one, in the order that the touch-began handler
+    // asks them.
+    std::vector<Tappable> tappables();
+    // Which of them the finger means where it is now.
+    const Node* nodeUnderFinger(std::span<const Tappable> tappables) const;
+    // The character, icon or reacting scenery of the open spread that the finger means where it is now.
     std::optional<PageObject> objectUnderFinger();
+    std::optional<PageObject> pageObjectOf(const Node* node);
     // These return true if the touch ends with them.
     bool tapButtons();
     bool tapWidgets();
@@ -224,6 +232,7 @@ public:
 
     Vec2 TouchPoint{}, PreviousTouchPoint{}, TouchStartPoint{};  // in this layer's space
     bool isTouchHandled = false;
+    const Node* TouchedNode{};  // what the touch means, from where it began
     Drag DragMode = DRAG_NONE;
     int FarmerPickupLeaf = 0, FarmerPickupIndex = 0, DraggedObjectLeaf = 0, DraggedObjectIndex = 0;
     int DraggedCloudIndex = 0;

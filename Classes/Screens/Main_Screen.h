@@ -6,6 +6,7 @@
 
 #include "App/Drag.h"
 #include "App/Engine.h"
+#include "App/Finger.h"
 
 namespace book {
 
@@ -49,7 +50,10 @@ public:
     bool onTouchesBegan(const Touch& touch);
     void onTouchesMoved(const Touch& touch);
     void onTouchesEnded(const Touch& touch);
-    bool isUnderFinger(const Node* node) const { return node->boundingBox().contains(TouchPoint); }
+    // All that can take a touch now, each with whether it answers one, in the order that they are asked.
+    std::vector<Tappable> tappables() const;
+    // Whether the touch that began is meant for `node`.
+    bool isUnderFinger(const Node* node) const { return node == TouchedNode; }
     bool answersTouch(const Node* node) const;
     void pickUpCloud();
     void carryCloud();
@@ -59,6 +63,7 @@ public:
 
     bool isTouchOn = false;  // filters only the start of a touch
     Vec2 TouchPoint{};
+    const Node* TouchedNode = nullptr;  // what the touch means, from where it began
     SoundId RainSoundId = 0;
     int DraggedCloudIndex = 0;
     Drag DragMode = DRAG_NONE;

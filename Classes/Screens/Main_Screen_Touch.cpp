@@ -47,10 +47,10 @@ void greet(Skeleton* animal, const std::string& sound) {
 bool Main_Screen::onTouchesBegan(const Touch& touch) {
     TouchPoint = toNodeSpace(touch.location);
     if (childByTag(TAG_HOME_OVERLAY) || isMultiLanguagePopupOpen || !isTouchOn) return false;
+    TouchedNode = meantBy(*this, TouchPoint, tappables());
     if (isPopupOpen) {
         tapPopup();
     } else {
-        // A cloud does not shield what lies with it under the finger.
         pickUpCloud();
         tapFarm();
     }
@@ -66,6 +66,19 @@ void Main_Screen::onTouchesEnded(const Touch& touch) {
     TouchPoint = toNodeSpace(touch.location);
     if (DragMode == DRAG_CLOUD) dropCloud();
     logInfo("End : Vec2(POSX*{:.0f},POSY*{:.0f})", TouchPoint.x, TouchPoint.y);
+}
+
+std::vector<Tappable> Main_Screen::tappables() const {
+    // The open popup takes every touch.
+    if (isPopupOpen) return {{ReadBar}, {GamesBar}, {PopupClose}};
+    std::vector<Tappable> found;
+    const auto add = [&](const Node* node) { found.push_back({node, node->opacity() == OPACITY_IDLE}); };
+    std::ranges::for_each(CloudSprites, add);
+    for (const Node* node : std::initializer_list<const Node*>{Title, Book, Bush1, Bush2, CowSkeleton, SheepSkeleton}) {
+        add(node);
+    }
+    std::ranges::for_each(Buttons, add);
+    return found;
 }
 
 bool Main_Screen::answersTouch(const Node* node) const {

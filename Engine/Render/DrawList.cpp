@@ -1,6 +1,9 @@
 #include "Render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "Render/Camera.h"
 #include "Render/Texture.h"
@@ -9,9 +12,32 @@
 namespace engine {
 namespace {
 
-bool isSolidAt(const Quad& quad, const Texture& texture, Vec2 window) {
+bool isQuadSolidAt(const Quad& quad, const Texture& texture, Vec2 window) {
     const auto hit = camera::pick(window, quad.origin, quad.across, quad.up);
     return hit && Rect{0, 0, 1, 1}.contains(*hit) && texture.isSolidAt(quad.uvAt(*hit));
+}
+
+// Whether the quad is drawn anywhere within `reach` of a window point. One that reaches behind the eye is taken to be.
+bool comesWithin(const Quad& quad, Vec2 window, float reach) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const auto drawn = camera::project(quad.at(corner));
+        if (!drawn) return true;
+        low = glm::min(low, *drawn);
+        high = glm::max(high, *drawn);
+    }
+    return window.x >= low.x - reach && window.x <= high.x + reach && window.y >= low.y - reach &&
+           window.y <= high.y + reach;
+}
+
+using Tappable = DrawList::Tappable;
+
+const Tappable* ownerOf(const Node* drawn, std::span<const Tappable> tappables) {
+    for (const Node* node = drawn; node; node = node->parent()) {
+        const auto found = std::ranges::find(tappables, node, &Tappable::node);
+        if (found != tappables.end()) return &*found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -45,14 +71,54 @@ void DrawList::sortByGlobalZ(std::size_t first) {
     std::ranges::stable_sort(std::span(items_).subspan(first), {}, &Item::globalZ);
 }
 
+bool DrawList::isSolidAt(const Item& item, Vec2 window) const {
+    const auto isHit = [&](const Quad& quad) { return isQuadSolidAt(quad, *item.texture, window); };
+    return std::ranges::any_of(quads(item), isHit);
+}
+
 std::vector<const Node*> DrawList::nodesAt(Vec2 window, const std::function<bool(const Node*)>& matters) const {
     std::vector<const Node*> nodes;
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
         if (matters && !matters(item->node)) continue;
-        const auto isHit = [&](const Quad& quad) { return isSolidAt(quad, *item->texture, window); };
-        if (std::ranges::any_of(quads(*item), isHit)) nodes.push_back(item->node);
+        if (isSolidAt(*item, window)) nodes.push_back(item->node);
     }
     return nodes;
+}
+
+const Node* DrawList::frontAt(Vec2 window, const std::function<bool(const Node*)>& matters) const {
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if ((!matters || matters(item->node)) && isSolidAt(*item, window)) return item->node;
+    }
+    return nullptr;
+}
+
+const Node* DrawList::pick(Vec2 window, float reach, std::span<const Tappable> tappables,
+                           const std::function<bool(const Node*)>& hides) const {
+    if (const Tappable* onTop = ownerOf(frontAt(window, hides), tappables))
+        return onTop->answers ? onTop->node : nullptr;
+    // Only the pictures that come within reach are looked at again, front first.
+    std::vector<const Item*> near;
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        const auto isNear = [&](const Quad& quad) { return comesWithin(quad, window, reach); };
+        if ((!hides || hides(item->node)) && std::ranges::any_of(quads(*item), isNear)) near.push_back(&*item);
+    }
+    const auto seenAt = [&](Vec2 point) -> const Tappable* {
+        const auto found = std::ranges::find_if(near, [&](const Item* item) { return isSolidAt(*item, point); });
+        return found == near.end() ? nullptr : ownerOf((*found)->node, tappables);
+    };
+    // Rings of points a step apart, from the finger out.
+    constexpr float kStep = 3;
+    for (float radius = kStep; radius <= reach; radius += kStep) {
+        const int count = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / kStep));
+        const Tappable* nearest = nullptr;
+        for (int index = 0; index < count; ++index) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count);
+            const Tappable* seen = seenAt(window + radius * Vec2(std::cos(angle), std::sin(angle)));
+            if (seen && seen->answers && (!nearest || seen < nearest)) nearest = seen;
+        }
+        if (nearest) return nearest->node;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

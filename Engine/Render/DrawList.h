@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "Base/Geometry.h"
@@ -53,8 +54,23 @@ public:
     // The nodes that draw a solid part of their picture at a window point, front first. Each picture that lies there
     // is decoded once for this, even a covered one, unless `matters` rules its node out.
     std::vector<const Node*> nodesAt(Vec2 window, const std::function<bool(const Node*)>& matters = {}) const;
+    // The node that draws a solid part of its picture on top at a window point, if any, of those that matter.
+    const Node* frontAt(Vec2 window, const std::function<bool(const Node*)>& matters = {}) const;
+
+    // Something a finger can mean. One that does not answer now still hides what lies under it.
+    struct Tappable {
+        const Node* node;
+        bool answers = true;
+    };
+    // Which of `tappables` a finger at a window point means. Where one is on top there, it alone, if it answers.
+    // Elsewhere, the one that answers and is seen on top nearest the finger within `reach`, and of those equally near
+    // the earliest in the list. What a node's descendants draw counts as its own. Only a node that `hides` is seen.
+    const Node* pick(Vec2 window, float reach, std::span<const Tappable> tappables,
+                     const std::function<bool(const Node*)>& hides = {}) const;
 
 private:
+    bool isSolidAt(const Item& item, Vec2 window) const;
+
     std::vector<Item> items_;
     std::vector<Quad> quads_;
 };

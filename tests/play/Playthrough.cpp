@@ -13,10 +13,12 @@
 namespace play {
 namespace {
 
+// The popup's three buttons are all that a finger can mean while it is open.
 bool isOnYes(Vec2 point) {
     const PlayArea* area = openBook();
-    return area && area->acceptsTouch() && area->isConfirmPopupOpen &&
-           area->ConfirmPopupYesBar->boundingBox().contains(area->toNodeSpace(point));
+    if (!area || !area->acceptsTouch() || !area->isConfirmPopupOpen) return false;
+    const Tappable buttons[] = {{area->ConfirmPopupYesBar}, {area->ConfirmPopupNoBar}, {area->ConfirmPopupClose}};
+    return director().drawList().pick(point, kFingertip, buttons) == area->ConfirmPopupYesBar;
 }
 
 }  // namespace

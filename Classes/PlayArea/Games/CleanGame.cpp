@@ -62,15 +62,20 @@ void comeClean(PlayArea& area, Node* dirt, Side side) {
     if (area.CountedItems == area.Clean_TargetCount) area.endRound(game(GAME_CLEAN), side);
 }
 
+bool hasMudLeft(const Node* node) {
+    const Node* dirt = node->childByTag(TAG_DIRT);
+    return dirt && dirt->opacity() >= OPACITY_DIRT_CLEAN_MIN;
+}
+
 // True if it took some mud off and left some on.
 bool rubAnimal(PlayArea& area, Page page, int row, std::optional<PageObject> drawn) {
     const Skeleton* animal = area.characters(page)[row];
+    if (!hasMudLeft(animal)) return false;
     Node* dirt = animal->childByTag(TAG_DIRT);
-    if (!dirt || dirt->opacity() < OPACITY_DIRT_CLEAN_MIN) return false;
     const Vec2 middle = drawnMiddle(area, animal);
     const Rect shower = area.Clean_CloudTouchSprite->boundingBox();
     const bool isRainedOn = shower.contains(middle) || shower.contains(leafPoint(area, page, animal));
-    if (!isRainedOn && !isHit(area, {page, true, row}, drawn, rubbingArea)) return false;
+    if (!isRainedOn && drawn != PageObject{page, true, row}) return false;
 
     if (dirt->opacity() <= OPACITY_DIRT_CLEAN_MAX) {
         comeClean(area, dirt, page.side);
@@ -91,7 +96,10 @@ void PlayArea::GenerateNew_CleanGame() {
 }
 
 void PlayArea::rub() {
-    const auto drawn = objectUnderFinger();
+    // Only mud is rubbed off, and only where it is seen.
+    auto rubbable = tappables();
+    for (Tappable& tappable : rubbable) tappable.answers = hasMudLeft(tappable.node);
+    const auto drawn = pageObjectOf(nodeUnderFinger(rubbable));
     bool hasRubbed = false;
     for (const Side side : kSides) {
         const Page page = openPage(side);

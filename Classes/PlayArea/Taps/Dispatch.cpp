@@ -1,15 +1,11 @@
-// Who gets a touch: the reset popup, the buttons, the widgets, the scenery, the characters, and last the leaf.
+// Who gets a touch: the reset popup, the buttons, the widgets, the scenery, the characters, and last the leaf. The
+// touch is meant for one of them at most, and those asked before it let it pass.
 #include <algorithm>
 
 #include "PlayArea/Taps/HitAreas.h"
 
 namespace book {
 namespace {
-
-bool takesTaps(const Node* character, Side side) {
-    const int opacity = character->opacity();
-    return opacity == OPACITY_IDLE || opacity == OPACITY_COUNTED || (opacity == OPACITY_BUSY && side == Side::Left);
-}
 
 void react(PlayArea& area, Page page, int row) {
     if (row < page.firstAnimal()) {
@@ -28,7 +24,7 @@ void react(PlayArea& area, Page page, int row) {
 void tapCharacters(PlayArea& area, Page page, std::optional<PageObject> drawn) {
     const auto characters = area.characters(page);
     for (int row = 0; row < characters.size(); ++row) {
-        if (takesTaps(characters[row], page.side) && isHit(area, {page, true, row}, drawn, characterArea)) {
+        if (takesTaps(characters[row], page.side) && drawn == PageObject{page, true, row}) {
             area.isTouchHandled = true;
             react(area, page, row);
             return;
@@ -38,7 +34,7 @@ void tapCharacters(PlayArea& area, Page page, std::optional<PageObject> drawn) {
 
 // True if the touch ends here.
 bool tapOpenSpread(PlayArea& area) {
-    const auto drawn = area.objectUnderFinger();
+    const auto drawn = area.pageObjectOf(area.TouchedNode);
     const Page page = touchedPage(area, drawn);
     if (area.tapScenery(page, drawn)) return true;
     // On the last page, scenery that answered does not keep the touch from the animals before it.
@@ -48,7 +44,7 @@ bool tapOpenSpread(PlayArea& area) {
 
 // A leaf's box ignores the perspective, and so misses its near outer corner.
 bool isOnLeaf(PlayArea& area, const Sprite* leaf) {
-    if (area.isTouched(leaf)) return true;
+    if (leaf->boundingBox().contains(area.TouchPoint)) return true;
     const auto isLeaf = [leaf](const Node* node) { return node == leaf; };
     return !director().drawList().nodesAt(area.toWorldSpace(area.TouchPoint), isLeaf).empty();
 }
@@ -70,6 +66,7 @@ bool PlayArea::onTouchesBegan(const Touch& touch) {
     if (!acceptsTouch()) return false;
     TouchStartPoint = PreviousTouchPoint = TouchPoint = toNodeSpace(touch.location);
     isTouchHandled = false;
+    TouchedNode = nodeUnderFinger(tappables());
 
     if (tapButtons()) return false;
     if (CurrentView > VIEW_CLOSED && CurrentView < VIEW_END) {

@@ -1,20 +1,13 @@
-// Which object a finger means. What is drawn under it answers, and nothing else does. Where nothing that reacts is
-// drawn, each object has a generous rectangle near it, in the scene layer's space, that catches a near miss.
+// Which object a finger means. What is drawn on top under it answers, and nothing else does. Where nothing that
+// answers is drawn there, what answers and is seen nearest within a fingertip does.
 #pragma once
 
 #include "PlayArea/PlayArea.h"
 
 namespace book {
 
-using HitArea = Rect (*)(PlayArea& area, Page page, int row);
-
-Rect sceneryArea(PlayArea& area, Page page, int row);
-Rect characterArea(PlayArea& area, Page page, int row);
-Rect iconArea(PlayArea& area, Page page, int row);
-Rect rubbingArea(PlayArea& area, Page page, int row);
-
-// `drawn` is the scene's `objectUnderFinger()`.
-bool isHit(PlayArea& area, PageObject object, std::optional<PageObject> drawn, HitArea hitArea);
+// The guard of a character, on its page.
+bool takesTaps(const Node* character, Side side);
 
 // The page on the finger's half of the book, or that of the drawn object if it leans over the spine.
 Page touchedPage(PlayArea& area, std::optional<PageObject> drawn);

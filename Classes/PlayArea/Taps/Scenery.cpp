@@ -173,7 +173,7 @@ bool PlayArea::sceneryReacts(Page page, int row) const {
 bool PlayArea::tapScenery(Page page, std::optional<PageObject> drawn) {
     const auto pictures = scenery(page);
     for (int row = 0; row < pictures.size(); ++row) {
-        if (!isHit(*this, {page, false, row}, drawn, sceneryArea)) continue;
+        if (drawn != PageObject{page, false, row}) continue;
         const bool isIdle = pictures[row]->opacity() == OPACITY_IDLE;
         const Rule rule = isIdle ? ruleFor(CurrentView, page.side, row) : noReaction(page.side);
         makeNoise(*this, rule.noise, pictures[row]);

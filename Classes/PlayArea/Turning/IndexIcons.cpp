@@ -46,7 +46,7 @@ void PlayArea::tapIndexIcon() {
     const auto drawn = objectUnderFinger();
     const Page page = touchedPage(*this, drawn);
     for (int row = 0; row < scenery(page).size(); ++row) {
-        if (scenery(page)[row]->opacity() == OPACITY_IDLE && isHit(*this, {page, false, row}, drawn, iconArea)) {
+        if (scenery(page)[row]->opacity() == OPACITY_IDLE && drawn == PageObject{page, false, row}) {
             press(*this, page, row);
             return;
         }

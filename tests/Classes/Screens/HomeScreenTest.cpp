@@ -1,6 +1,8 @@
 #include "App/Opacity.h"
+#include "App/Sounds.h"
 #include "support/BookTest.h"
 #include "support/Near.h"
+#include "support/Seen.h"
 
 namespace book {
 namespace {
@@ -164,9 +166,77 @@ TEST_F(Farm, ACarriedCloudRainsAndDriftsBackWhenDropped) {
     EXPECT_EQ(cloud->localZ(), 1);
 }
 
-TEST_F(Farm, ACloudDoesNotShieldWhatIsBehindIt) {
+TEST_F(Farm, ACloudBehindTheTitleLeavesTheTapToIt) {
     holdCloudAt(middleOf(home()->Title));
-    EXPECT_THAT(takeSounds(), ElementsAre("otherbutton.mp3", "Rain.mp3", "PEBBLEWICK.mp3"));
+    EXPECT_THAT(takeSounds(), ElementsAre("PEBBLEWICK.mp3"));
+    EXPECT_EQ(home()->DragMode, DRAG_NONE);
+}
+
+// Where two things overlap, the one seen at the finger answers alone, and a cloud drifts behind the title and the
+// switches.
+TEST_F(Farm, OfTwoThingsThatOverlapOnlyTheOneSeenAnswers) {
+    Main_Screen& farm = *home();
+    Sprite* cloud = farm.CloudSprites[1];
+    const std::vector<Node*> reacting{farm.Title,
+                                      farm.Book,
+                                      farm.Bush1,
+                                      farm.Bush2,
+                                      farm.CowSkeleton,
+                                      farm.SheepSkeleton,
+                                      farm.Buttons[kMusicButton],
+                                      farm.Buttons[kEffectsButton]};
+    const auto whoAnswered = [&] {
+        std::set<const Node*> who;
+        if (farm.DragMode == DRAG_CLOUD) who.insert(farm.CloudSprites[farm.DraggedCloudIndex]);
+        if (music == 0) who.insert(farm.Buttons[kMusicButton]);
+        if (effects == 0) who.insert(farm.Buttons[kEffectsButton]);
+        for (const Node* node : reacting) {
+            if (node->opacity() == OPACITY_BUSY) who.insert(node);
+        }
+        return who;
+    };
+    struct Pair {
+        Node* front;
+        Node* back;
+    };
+    const Pair pairs[] = {{farm.Title, cloud},
+                          {farm.Buttons[kEffectsButton], cloud},
+                          {farm.Buttons[kMusicButton], cloud},
+                          {farm.Bush2, farm.SheepSkeleton}};
+    for (const auto& [front, back] : pairs) {
+        SCOPED_TRACE(front->name());
+        const Rect box = front->boundingBox();
+        if (back == cloud) cloud->setPosition({box.x + box.width * 0.8f, box.y + box.height * 0.8f});
+        std::vector<std::tuple<Node*, Vec3, Vec2, Vec3, int>> poses;
+        for (Node* node : reacting) {
+            poses.emplace_back(node, node->position3D(), node->scale(), node->rotation3D(), node->localZ());
+        }
+        poses.emplace_back(cloud, cloud->position3D(), cloud->scale(), cloud->rotation3D(), cloud->localZ());
+        std::map<const Node*, int> seen;
+        const Node* const both[] = {front, back};
+        for (const Vec2 point : gridOver({front, back}, 12)) {
+            const Node* onTop = seenAt(point, both);
+            if (!onTop) continue;
+            ++seen[onTop];
+            takeSounds();
+            player->down(point);
+            EXPECT_EQ(whoAnswered(), std::set{onTop}) << onTop->name() << " is seen at " << point.x << ", " << point.y;
+            player->up(point);
+            if (music == 0) toggleMusic();
+            if (effects == 0) toggleEffects();
+            for (const auto& [node, position, scale, rotation, localZ] : poses) {
+                node->stopAllActions();
+                node->setPosition3D(position);
+                node->setScale(scale.x, scale.y);
+                node->setRotation3D(rotation);
+                node->setLocalZ(localZ);
+                node->setOpacity(OPACITY_IDLE);
+            }
+        }
+        EXPECT_GE(seen[front], 3);
+        EXPECT_GE(seen[back], 3);
+        cloud->setPosition({0, 2000});
+    }
 }
 
 TEST_F(Farm, ASecondFingerIsIgnoredAndTheBackgroundEndsTheRain) {

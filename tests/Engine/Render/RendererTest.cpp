@@ -146,4 +146,34 @@ TEST_F(Drawing, NodesAtAPointAreThoseWithSolidPixelsThereFrontFirst) {
     EXPECT_THAT(director().drawList().nodesAt({10, 10}), ElementsAre());
 }
 
+// Two 100-unit squares side by side, 40 apart, and a third one half over the right one.
+TEST_F(Drawing, AFingerMeansWhatIsOnTopOrElseTheNearestSeenWithinReach) {
+    Sprite* left = addSprite(scene, Image(100, 100, kRed), {362, 384});
+    Sprite* right = addSprite(scene, Image(100, 100, kGreen), {502, 384});
+    Sprite* cover = addSprite(scene, Image(100, 100, kBlue), {552, 384});
+    std::vector<DrawList::Tappable> tappables{{left}, {right}, {cover}};
+    const auto meant = [&](Vec2 point) { return director().drawList().pick(point, 24, tappables); };
+    const struct {
+        const char* rule;
+        Vec2 point;
+        const Node* expected;
+    } cases[] = {
+        {"on top", {380, 384}, left},
+        {"a cover hides what is under it", {520, 384}, cover},
+        {"a near miss", {300, 384}, left},
+        {"the nearer of two", {428, 384}, left},
+        {"the nearer of two, the other way", {436, 384}, right},
+        {"as near as each other, the earlier", {432, 384}, left},
+        {"out of reach", {280, 384}, nullptr},
+        {"only the seen part of what is covered is near", {520, 450}, cover},
+    };
+    for (const auto& [rule, point, expected] : cases) EXPECT_EQ(meant(point), expected) << rule;
+
+    tappables[2].answers = false;
+    EXPECT_EQ(meant({520, 384}), nullptr) << "what does not answer still takes the finger";
+    tappables.pop_back();
+    EXPECT_EQ(meant({540, 384}), nullptr) << "a picture that cannot be tapped hides what is under it";
+    EXPECT_EQ(meant({515, 384}), right) << "but what is seen beside it is near";
+}
+
 }  // namespace

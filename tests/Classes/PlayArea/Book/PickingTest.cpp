@@ -1,5 +1,4 @@
 #include "PlayArea/Book/NamedRows.h"
-#include "PlayArea/Taps/HitAreas.h"
 #include "support/PlayTest.h"
 
 using namespace book;
@@ -48,17 +47,25 @@ TEST_F(Picking, ABusyAnimalDoesNotPassTheTapToItsNeighbour) {
     }
 }
 
-TEST_F(Picking, ANearMissOnBarePaperStillCounts) {
+// Leftwards from the cat's middle, past the last point where she is seen, over bare paper.
+TEST_F(Picking, ANearMissOnBarePaperCountsWithinAFingertipAndNoFarther) {
     openAt(1);
-    const Page page = area().openPage(Side::Left);
-    const Rect box = characterArea(area(), page, 1);
-    for (float x = box.x + 1; x < box.x + box.width; x += 5) {
-        const Vec2 point = area().toWorldSpace({x, box.y + box.height - 1});
-        if (director().drawList().nodesAt(point).front() != area().LeafSprites[page.leaf]) continue;
-        tap(point);
-        break;
+    const Sprite* leaf = area().LeafSprites[area().openPage(Side::Left).leaf];
+    const Skeleton* cat = animals()[1];
+    const Vec2 middle = exposedPointOf(cat).value();
+    Vec2 edge = middle;
+    for (Vec2 point = middle; point.x > middle.x - 200; point.x -= 1) {
+        if (director().drawList().frontAt(point) == cat) edge = point;
     }
-    EXPECT_EQ(status().counted, 1);
+    for (const auto& [beyond, counts] : {std::pair(kFingertip + 12, false), std::pair(kFingertip - 6, true)}) {
+        const Vec2 point = edge - Vec2(beyond, 0);
+        ASSERT_EQ(director().drawList().frontAt(point), leaf) << beyond;
+        player->down(point);
+        EXPECT_EQ(status().counted, counts ? 1 : 0) << beyond;
+        EXPECT_EQ(area().isPageDragArmed, !counts) << beyond;
+        player->up(point);
+        waitForTouch();
+    }
 }
 
 TEST_F(Picking, AnAnimalThatHasMovedToTheRightPageDoesNotKeepItFromTurning) {

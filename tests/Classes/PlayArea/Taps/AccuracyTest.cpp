@@ -6,6 +6,7 @@
 #include "PlayArea/Games/Progress.h"
 #include "Render/Texture.h"
 #include "support/PlayTest.h"
+#include "support/Seen.h"
 
 using namespace book;
 
@@ -67,7 +68,8 @@ void undoTouch(PlayArea& area, const Snapshot& before) {
     before.restore();
     area.CountedItems = 0;
     area.TurningLeaf = kNoLeaf;
-    area.isRunAskedFor = area.isLeafTurning = area.isJumpingForward = false;
+    area.isRunAskedFor = area.isLeafTurning = area.isJumpingForward = area.isJumpingBackward = false;
+    area.isPageDragArmed = false;
     area.TouchOn();
 }
 
@@ -77,7 +79,7 @@ auto looksOf(const Node* node) {
     return std::tuple(node->opacity(), node->isVisible(), dirt ? dirt->opacity() : 0);
 }
 
-class Accuracy : public PlayTest, public testing::WithParamInterface<Spread> {
+class Probing : public PlayTest {
 protected:
     static std::vector<Node*> pageObjects() {
         std::vector<Node*> objects;
@@ -137,7 +139,8 @@ protected:
         return points;
     }
 
-    // No time passes. The finger moves on the spot, which rubs.
+    // No time passes. The finger moves on the spot, which rubs. Besides the page objects that react, a carried cloud
+    // or number answers, and so does the panel star, which runs back to the menu.
     static std::set<Node*> answersTo(Vec2 point) {
         std::map<Node*, decltype(looksOf(nullptr))> before;
         for (Node* node : pageObjects()) before[node] = looksOf(node);
@@ -145,13 +148,17 @@ protected:
         for (const auto event : {&InputDispatcher::touchDown, &InputDispatcher::touchMove, &InputDispatcher::touchUp}) {
             (director().input().*event)(point);
             director().deliverInput();
-            if (area().DragMode == DRAG_CLOUD || area().DragMode == DRAG_NUMBER) answers.insert(&area());
+            if (area().DragMode == DRAG_CLOUD) answers.insert(area().CloudSprites[area().DraggedCloudIndex]);
+            if (area().DragMode == DRAG_NUMBER) answers.insert(area().BigNumberSprite);
+            if (area().isJumpingBackward) answers.insert(area().TopPanelStar);
             for (const auto& [node, looks] : before) {
                 if (looksOf(node) != looks) answers.insert(node);
             }
+            if (event == &InputDispatcher::touchDown) hasGrabbedLeaf = area().isPageDragArmed;
         }
         return answers;
     }
+    static inline bool hasGrabbedLeaf = false;  // with the last touch of `answersTo`
 
     // False if too little of it is seen.
     bool expectItAnswers(Node* thing, const Snapshot& moment) {
@@ -176,6 +183,8 @@ protected:
     Ref<Texture> paper = Ref<Texture>::create("paper", Size{1, 1}, [] { return Image(1, 1, Color{}); });
 };
 
+class Accuracy : public Probing, public testing::WithParamInterface<Spread> {};
+
 TEST_P(Accuracy, AThingAnswersAtNineteenInTwentyOfThePointsWhereItIsOnTop) {
     const auto [wanted, roundsWon] = GetParam();
     for (int round = 0; round < roundsWon; ++round) progress::recordWin(gameOn(wanted)->number);
@@ -196,5 +205,132 @@ TEST_P(Accuracy, AThingAnswersAtNineteenInTwentyOfThePointsWhereItIsOnTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, Accuracy, testing::ValuesIn(everySpread()), testing::PrintToStringParamName());
+
+}  // namespace
+
+namespace {
+
+// Nothing answers that cannot be seen within a fingertip, as things were before the touch.
+void expectSeenNear(const std::set<Node*>& answers, Vec2 point) {
+    for (const Node* answer : answers) {
+        EXPECT_TRUE(isSeenWithin(answer, point, kFingertip + 2))
+            << answer->name() << " answers at (" << point.x << ", " << point.y << ")";
+    }
+}
+
+using Fingertip = Probing;
+
+// The star shows once one has been won.
+TEST_F(Fingertip, ThePanelStarAndTheCloudBehindItEachAnswerWhereTheyAreSeen) {
+    for (int round = 0; round < 3; ++round) progress::recordWin(GAME_COUNTING);
+    launch();
+    openAt(VIEW_COUNTING);
+    wait(8);
+    waitForTouch();
+    Sprite* star = area().TopPanelStar;
+    Sprite* cloud = area().CloudSprites[0];
+    cloud->stopAllActions();
+    settleAt(cloud, OPACITY_IDLE);
+    cloud->setPosition(cloud->position() + area().toNodeSpace(middleOf(star) + Vec2(40, 0)) -
+                       cloud->boundingBox().centre());
+    const Snapshot moment(&area());
+    const Node* const both[] = {star, cloud};
+    std::map<const Node*, int> seen;
+    for (const Vec2 point : gridOver({star, cloud}, 14)) {
+        const Node* onTop = seenAt(point, both);
+        if (!onTop) continue;
+        ++seen[onTop];
+        EXPECT_EQ(answersTo(point), std::set<Node*>{const_cast<Node*>(onTop)})
+            << onTop->name() << " is seen at (" << point.x << ", " << point.y << ")";
+        undoTouch(area(), moment);
+    }
+    EXPECT_GE(seen[star], 5);
+    EXPECT_GE(seen[cloud], 5);
+}
+
+// The first counting round of this seed has a cat on each page.
+TEST_F(Fingertip, BareSandFarFromTheCatsIsTheLeafsToTurn) {
+    launch({.seed = 7919});
+    openAt(VIEW_COUNTING);
+    wait(8);
+    waitForTouch();
+    const Snapshot moment(&area());
+    for (const Vec2 point : {Vec2(740, 201), Vec2(678, 283)}) {
+        for (const Skeleton* animal : animals()) ASSERT_FALSE(isSeenWithin(animal, point, kFingertip + 2));
+        EXPECT_THAT(answersTo(point), testing::IsEmpty());
+        EXPECT_TRUE(hasGrabbedLeaf);
+        undoTouch(area(), moment);
+    }
+    drag({740, 201}, {140, 201});
+    waitForTouch();
+    EXPECT_EQ(view(), VIEW_COUNTING + 1);
+}
+
+TEST_F(Fingertip, BarePageBesideABushFindsNoAnimalHiddenBehindIt) {
+    openAt(VIEW_FIND);
+    wait(2.5);
+    waitForTouch();
+    const Snapshot moment(&area());
+    int probed = 0;
+    for (const Side side : kSides) {
+        const Node* leaf = area().LeafSprites[area().openPage(side).leaf];
+        for (const int row : {2, 4, 6}) {
+            for (const Vec2 point : gridOver({scenery(side)[row]}, 8, kFingertip)) {
+                if (director().drawList().frontAt(point) != leaf) continue;
+                ++probed;
+                const auto answers = answersTo(point);
+                undoTouch(area(), moment);
+                expectSeenNear(answers, point);
+            }
+        }
+    }
+    EXPECT_GE(probed, 40);
+}
+
+// Where nothing that can answer is drawn for some way around, the finger takes the leaf, and a drag turns it.
+TEST_F(Fingertip, BarePageFarFromAnythingGrabsTheLeaf) {
+    for (const int wanted : {VIEW_CONTENTS, 4, VIEW_SPOT}) {
+        SCOPED_TRACE(wanted);
+        launch();
+        openAt(wanted);
+        wait(3);
+        waitForTouch();
+        std::vector<const Node*> bare;
+        for (const Side side : kSides) {
+            const Page page = area().openPage(side);
+            bare.push_back(area().LeafSprites[page.leaf]);
+            for (int row = 0; row < scenery(side).size(); ++row) {
+                if (!area().sceneryReacts(page, row)) bare.push_back(scenery(side)[row]);
+            }
+        }
+        const auto isBare = [&](Vec2 point) {
+            for (float y = -30; y <= 30; y += 3) {
+                for (float x = -30; x <= 30; x += 3) {
+                    const Node* front = director().drawList().frontAt(point + Vec2(x, y));
+                    if (x * x + y * y <= 900 && std::ranges::find(bare, front) == bare.end()) return false;
+                }
+            }
+            return true;
+        };
+        const Snapshot moment(&area());
+        std::optional<Vec2> onTheRight;
+        int probed = 0;
+        for (float y = 40; y < 500; y += 50) {
+            for (float x = 40; x < 1000; x += 50) {
+                if (!isBare({x, y})) continue;
+                ++probed;
+                EXPECT_THAT(answersTo({x, y}), testing::IsEmpty()) << x << ", " << y;
+                EXPECT_TRUE(hasGrabbedLeaf) << x << ", " << y;
+                undoTouch(area(), moment);
+                if (x > 600 && x < 900) onTheRight = Vec2(x, y);
+            }
+        }
+        EXPECT_GE(probed, 5);
+        ASSERT_TRUE(onTheRight);
+        drag(*onTheRight, *onTheRight - Vec2(600, 0));
+        waitForTouch();
+        EXPECT_EQ(view(), wanted + 1);
+    }
+}
 
 }  // namespace

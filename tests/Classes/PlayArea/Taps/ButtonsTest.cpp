@@ -129,7 +129,7 @@ TEST_F(Buttons, ReplayClearsThePanelBehindAnIrisThatKeepsTouchOff) {
 TEST_F(Buttons, TheBackKeyLeavesTheBookAndItsRainBehind) {
     openAt(1);
     wait(1);
-    player->down(middleOf(area().CloudSprites[0]));
+    player->down(exposedPointOf(area().CloudSprites[0]).value());
     ASSERT_THAT(audio().loopingEffects(), ElementsAre("Rain.mp3"));
     player->back();
     EXPECT_TRUE(waitUntil(home, 1.1));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/PlayTest.h"
 
 namespace book {
@@ -7,49 +9,58 @@ using namespace testing;
 
 using Dispatch = PlayTest;
 
-// Everything is piled on one animal. Each tap must reach the top of the pile alone, which is then taken away.
-TEST_F(Dispatch, AskedInOrderTheFirstTakerKeepsTheTouch) {
+// Everything is piled on one animal. Each tap must reach what is drawn on top of the pile alone, which is then taken
+// away, until the animal is seen again.
+TEST_F(Dispatch, OnlyTheTopOfAPileTakesTheTouch) {
     openAt(4);
     tapOn(animals()[0]);
     wait(5);
     const Vec2 point = exposedPointOf(animals()[3]).value();
-    const auto pileUp = [&](std::span<Node* const> nodes) {
-        for (Node* node : nodes) {
+    std::vector<Node*> pile{area().ShareButton,      area().EffectsButton,           area().MusicButton,
+                            area().CloudSprites[0],  area().CloudSprites[1],         area().BigNumberSprite,
+                            area().FarmerIdleBubble, area().TopPanelCountLabel.get()};
+    // Whether each took the touch: asked while the finger is still down, or from what is said after.
+    const std::function<bool(const std::vector<std::string>&)> hasAnswered[] = {
+        [&](auto&) { return std::filesystem::remove(folder.path() / "Image_Save.png"); },
+        [](auto&) { return std::exchange(effects, 1) == 0; },
+        [](auto&) { return std::exchange(music, 1) == 0; },
+        [](auto&) { return area().DragMode == DRAG_CLOUD && area().DraggedCloudIndex == 0; },
+        [](auto&) { return area().DragMode == DRAG_CLOUD && area().DraggedCloudIndex == 1; },
+        [](auto&) { return area().DragMode == DRAG_NUMBER; },
+        [](auto& said) { return std::ranges::count(said, "Number_4_Animal.mp3") > 0; },
+        [](auto& said) { return std::ranges::count(said, "Number_1.mp3") > 0; },
+    };
+    const auto onTop = [&] {
+        for (const Node* node = director().drawList().frontAt(point); node; node = node->parent()) {
+            if (const auto found = std::ranges::find(pile, node); found != pile.end()) return found - pile.begin();
+        }
+        return std::ssize(pile);
+    };
+    std::set<Node*> left(pile.begin(), pile.end());
+    while (!left.empty()) {
+        for (Node* node : left) {
             settleAt(node, OPACITY_IDLE);
             node->setPosition(node->position() + area().toNodeSpace(point) - node->boundingBox().centre());
         }
-    };
-    const std::vector<Node*> pile{area().ShareButton,      area().EffectsButton,           area().MusicButton,
-                                  area().CloudSprites[0],  area().CloudSprites[1],         area().BigNumberSprite,
-                                  area().FarmerIdleBubble, area().TopPanelCountLabel.get()};
-    // Whether the node took the touch, asked while the finger is still down.
-    const std::function<bool()> hasAnswered[] = {
-        [&] { return std::filesystem::remove(folder.path() / "Image_Save.png"); },
-        [] { return std::exchange(effects, 1) == 0; },
-        [] { return std::exchange(music, 1) == 0; },
-        [] { return area().DragMode == DRAG_CLOUD && area().DraggedCloudIndex == 0; },
-        [] { return area().DragMode == DRAG_CLOUD && area().DraggedCloudIndex == 1; },
-        [] { return area().DragMode == DRAG_NUMBER; },
-    };
-    takeSounds();
-    for (std::size_t top = 0; top < std::size(hasAnswered); ++top) {
+        const auto top = onTop();
+        ASSERT_LT(top, std::ssize(pile)) << "the pile does not cover the animal";
         SCOPED_TRACE(pile[top]->name());
-        pileUp(std::span(pile).subspan(top));
+        takeSounds();
         player->down(point);
-        for (std::size_t each = 0; each < std::size(hasAnswered); ++each) EXPECT_EQ(hasAnswered[each](), each == top);
-        EXPECT_FALSE(area().isPageDragArmed);
-        EXPECT_EQ(status().counted, 1);
+        std::vector<bool> answered;
+        for (std::size_t each = 0; each < 6; ++each) answered.push_back(hasAnswered[each]({}));
+        EXPECT_EQ(area().isPageDragArmed, top >= 6) << "a narration leaves the touch to the leaf";
         player->up(point);
         wait(4);
+        const auto said = takeSounds();
+        for (std::size_t each = 6; each < std::size(hasAnswered); ++each) answered.push_back(hasAnswered[each](said));
+        for (std::size_t each = 0; each < pile.size(); ++each) EXPECT_EQ(answered[each], each == top) << each;
+        EXPECT_EQ(status().counted, 1) << "the animal is hidden";
         pile[top]->stopAllActions();
         pile[top]->setPosition({0, -1000});
+        left.erase(pile[top]);
     }
-
-    // The bubble comes before the count, and neither keeps the touch from the page.
-    takeSounds();
     tap(point);
-    wait(2);
-    EXPECT_THAT(takeSounds(), AllOf(Contains("Number_4_Animal.mp3"), Not(Contains("Number_1.mp3"))));
     EXPECT_EQ(status().counted, 2);
 }
 

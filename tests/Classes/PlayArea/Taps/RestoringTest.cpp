@@ -103,6 +103,8 @@ protected:
     void replay() {
         waitForTouch();
         tap(area().BigNumberSprite);
+        // Until the number has flown home and gone back behind the buttons.
+        ASSERT_TRUE(waitUntil([] { return area().BigNumberSprite->opacity() == OPACITY_IDLE; }, 2));
         waitForTouch();
         ASSERT_EQ(area().ReplayButton->opacity(), OPACITY_IDLE);
         tap(area().ReplayButton);

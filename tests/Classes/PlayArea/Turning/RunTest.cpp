@@ -25,6 +25,8 @@ protected:
             tap(icon->drawnAt(part * Vec2(icon->contentSize().width, icon->contentSize().height)).value());
             waitForTouch();
             ASSERT_EQ(view(), wanted) << file << " at " << part.x << ", " << part.y;
+            // The buttons fade in after touch comes back, and answer once they are seen.
+            ASSERT_TRUE(waitUntil([] { return area().HomeButton->opacity() == OPACITY_IDLE; }, 2));
             tap(area().HomeButton);
             waitForTouch();
             ASSERT_EQ(view(), index);
