@@ -223,7 +223,7 @@ TEST_F(Farm, OfTwoThingsThatOverlapOnlyTheOneSeenAnswers) {
             EXPECT_EQ(whoAnswered(), std::set{onTop}) << onTop->name() << " is seen at " << point.x << ", " << point.y;
             player->up(point);
             if (music == 0) toggleMusic();
-            if (effects == 0) toggleEffects();
+            if (effects == 0) toggleEffects(*farm.Buttons[Main_Screen::kEffectsButton]);
             for (const auto& [node, position, scale, rotation, localZ] : poses) {
                 node->stopAllActions();
                 node->setPosition3D(position);
