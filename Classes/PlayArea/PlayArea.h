@@ -91,6 +91,7 @@ public:
     bool isJumpingForward = false, isJumpingBackward = false, isRunAskedFor = false;
     bool isPageDragArmed = false;
     bool isAllPopupsHidden = false;
+    bool isBeingLeft = false;  // the book stands still while it fades out
 
     // Overlays/: the touch gate, panel, numbers, clouds, voice, bubbles, stars, settings.
     void TouchOn() { isTouchOn = true; }
@@ -212,7 +213,7 @@ public:
     // Ends what a finale of the open page still had to do: its voices and noises, its arrow and its touch pause. The
     // page's nodes are left to `Reset_PlayArea`.
     void cutFinaleShort();
-    // Ends every action, timer and sound of the book, which is being left.
+    // Ends every action, timer and sound of the book, which is being left, and stops its leaves where they are.
     void fallSilent();
 
     void pickUpFarmer(Page page);

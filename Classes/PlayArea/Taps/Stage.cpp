@@ -14,6 +14,7 @@ void PlayArea::cutFinaleShort() {
 }
 
 void PlayArea::fallSilent() {
+    isBeingLeft = true;
     cleanUp();
     audio().stopAllEffects();
 }

@@ -30,6 +30,8 @@ void stepSettlingLeaf(PlayArea& area) {
 }  // namespace
 
 void PlayArea::update(float /*seconds*/) {
+    // A run that went on would open pages that nothing has readied.
+    if (isBeingLeft) return;
     ChangePageTexture();
     CheckPageStatus();
     if (isJumpingForward || isJumpingBackward) stepRun();
