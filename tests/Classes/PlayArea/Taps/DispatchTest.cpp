@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include "support/PlayTest.h"
 
@@ -54,7 +55,8 @@ TEST_F(Dispatch, OnlyTheTopOfAPileTakesTheTouch) {
         wait(4);
         const auto said = takeSounds();
         for (std::size_t each = 6; each < std::size(hasAnswered); ++each) answered.push_back(hasAnswered[each](said));
-        for (std::size_t each = 0; each < pile.size(); ++each) EXPECT_EQ(answered[each], each == top) << each;
+        for (std::size_t each = 0; each < pile.size(); ++each)
+            EXPECT_EQ(answered[each], std::cmp_equal(each, top)) << each;
         EXPECT_EQ(status().counted, 1) << "the animal is hidden";
         pile[top]->stopAllActions();
         pile[top]->setPosition({0, -1000});

@@ -1,4 +1,5 @@
 #include "PlayArea/Book/NamedRows.h"
+#include "Render/Camera.h"
 #include "support/PlayTest.h"
 
 using namespace book;
@@ -118,3 +119,27 @@ TEST_F(PopUps, SceneryWhoseReactionATurnCutsShortAnswersAgain) {
 }
 
 }  // namespace
+
+// His boots stand just behind the icon's far corner, where a star may pass them now and then.
+TEST_F(PopUps, TheAllTenStarsTwinkleAboutTheGamesIconAndHardlyEverOverTheFarmer) {
+    openAt(VIEW_ALL_TEN);
+    const Node* icon = scenery(Side::Right)[kGamesIconRow];
+    const Node* farmer = characters(Side::Right)[0];
+    const auto isNotAStar = [](const Node* node) { return node != area().AllTenStarParticle; };
+    int stars = 0, overFarmer = 0;
+    for (int frame = 0; frame < 600; frame += 6) {
+        tick(6);
+        const DrawList& list = director().drawList();
+        for (const DrawList::Item& item : list.items()) {
+            if (item.node != area().AllTenStarParticle) continue;
+            for (const Quad& quad : list.quads(item)) {
+                const Vec2 star = camera::project(quad.at({0.5f, 0.5f})).value();
+                ++stars;
+                EXPECT_LT(glm::distance(star, middleOf(icon)), 130) << "at frame " << frame;
+                overFarmer += list.frontAt(star, isNotAStar) == farmer;
+            }
+        }
+    }
+    EXPECT_GT(stars, 100);
+    EXPECT_LT(overFarmer * 20, stars) << overFarmer << " of " << stars;
+}
