@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "NumberPages.h"
 
 using namespace book;
@@ -75,13 +73,8 @@ INSTANTIATE_TEST_SUITE_P(, CountingAtOnce, ValuesIn(kNumberPages), PrintToString
 TEST_P(CountingAtOnce, HearsOnlyTheirOwnNumbersAndThenTheFarmerNamesThePage) {
     const int number = GetParam().number;
     openAt(number);
-    const std::regex voice("Number_.*|CHICKS.mp3");
     std::vector<std::string> heard;
-    const auto listen = [&] {
-        for (const auto& sound : takeSounds()) {
-            if (std::regex_match(sound, voice)) heard.push_back(sound);
-        }
-    };
+    const auto listen = [&] { std::ranges::copy_if(takeSounds(), std::back_inserter(heard), isVoice); };
     std::vector<std::string> expected;
     for (const Skeleton* animal : herd()) {
         tapOn(animal);

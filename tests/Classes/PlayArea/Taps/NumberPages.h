@@ -84,6 +84,8 @@ protected:
         return node->position() * engine::Vec2(isOnRightPage(node) ? 1 : -1, 1);
     }
     static std::string numberSound(int number) { return fmt::format("Number_{}.mp3", number); }
+    // A number or an animal's name, in the Farmer's voice or the child's count.
+    static bool isVoice(std::string_view sound) { return sound.starts_with("Number_") || sound == "CHICKS.mp3"; }
 };
 
 class EveryNumberPage : public NumberPageTest, public testing::WithParamInterface<NumberPage> {

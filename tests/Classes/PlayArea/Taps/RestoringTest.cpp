@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "NumberPages.h"
 #include "PlayArea/Book/NamedRows.h"
 #include "support/Near.h"
@@ -94,8 +92,7 @@ protected:
             }
             std::ranges::copy(takeSounds(), std::back_inserter(heard));
         }
-        const std::regex voices("Number_.*|CHICKS.mp3");
-        for (const auto& sound : heard) EXPECT_FALSE(std::regex_match(sound, voices)) << sound;
+        for (const auto& sound : heard) EXPECT_FALSE(isVoice(sound)) << sound;
         for (const auto& noise : page.noises) EXPECT_THAT(heard, Not(Contains(noise.first)));
     }
 
